@@ -1,0 +1,10 @@
+# Compiler settings every target of the project shares: warnings are errors,
+# and the sanitizer build instruments everything it compiles.
+add_library(vornel_options INTERFACE)
+target_compile_options(vornel_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_definitions(vornel_options INTERFACE QT_NO_CONTEXTLESS_CONNECT)
+if(VORNEL_SANITIZE)
+  target_compile_options(vornel_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(vornel_options INTERFACE -fsanitize=address,undefined)
+endif()

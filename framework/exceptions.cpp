@@ -1,0 +1,13 @@
+// Messages of the runtime's exception types.
+#include "exceptions.h"
+
+RuntimeException::RuntimeException(const std::string& message) : std::runtime_error(message) {}
+
+NilObjectException::NilObjectException(const std::string& what)
+    : RuntimeException(what + " is nil") {}
+
+ThreadAccessingUIException::ThreadAccessingUIException(const std::string& operation)
+    : RuntimeException(operation + " was called off the user-interface thread") {}
+
+IllegalCastException::IllegalCastException(const std::string& object, const std::string& expectedClass)
+    : RuntimeException(object + " is not a " + expectedClass) {}

@@ -1,0 +1,12 @@
+// The maths functions the program calls, on doubles, angles in radians.
+#pragma once
+
+#include <cmath>
+
+inline double Abs(double x) { return std::fabs(x); }
+inline double Sqrt(double x) { return std::sqrt(x); }
+inline double RuntimePow(double base, double exponent) { return std::pow(base, exponent); }
+inline double ATan(double x) { return std::atan(x); }
+inline double Sin(double x) { return std::sin(x); }
+inline double Cos(double x) { return std::cos(x); }
+inline double Floor(double x) { return std::floor(x); }

@@ -1,0 +1,161 @@
+// The runtime on Qt: one QApplication, its event loop, and the yield that
+// lets paints and timers run during a long computation.
+#include "runtime.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "background_task.h"
+#include "exceptions.h"
+#include "message_dialog.h"
+
+namespace {
+
+constexpr int kUnhandledExceptionExitCode = 1;
+
+struct RuntimeState {
+    std::unique_ptr<QApplication> application;
+    std::vector<std::function<void()>> initializers;
+    std::vector<std::function<void()>> finalizers;
+    std::function<void(const std::exception&)> unhandledObserver;
+    int exitCode = 0;
+    // argc must outlive the QApplication, which keeps a reference to it.
+    int argc = 0;
+};
+
+RuntimeState& State() {
+    static RuntimeState state;
+    return state;
+}
+
+bool IsUserInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Holds back user input, and the user's closing of a window, that reaches the
+// application while a computation yields, and hands it on afterwards in its
+// order.
+class UserInputHoldback : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!IsUserInput(*event)) return false;
+        m_held.push_back({QPointer<QObject>(target), std::unique_ptr<QEvent>(event->clone())});
+        return true;
+    }
+
+    void Release() {
+        for (auto& [target, event] : m_held)
+            if (target) QCoreApplication::postEvent(target, event.release());
+        m_held.clear();
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+};
+
+// While a computation yields, only paints and timers run: a click on a button
+// during a calculation must not run a second handler inside the first.
+void YieldWithoutUserInput() {
+    UserInputHoldback holdback;
+    QCoreApplication::instance()->installEventFilter(&holdback);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeEventFilter(&holdback);
+    holdback.Release();
+}
+
+std::string TypeNameOf(const std::exception& exception) {
+    if (const auto* runtime = dynamic_cast<const RuntimeException*>(&exception)) return runtime->TypeName();
+    return "exception";
+}
+
+}  // namespace
+
+void RuntimeInit(int argc, char** argv) {
+    auto& state = State();
+    state.argc = argc;
+    if (QApplication::instance() == nullptr) state.application = std::make_unique<QApplication>(state.argc, argv);
+    SetBackgroundTaskYield(YieldWithoutUserInput);
+}
+
+void RuntimeAddInitializer(std::function<void()> initializer) {
+    State().initializers.push_back(std::move(initializer));
+}
+
+void RuntimeAddFinalizer(std::function<void()> finalizer) {
+    State().finalizers.push_back(std::move(finalizer));
+}
+
+void RuntimePerformInitializers() {
+    for (const auto& initializer : State().initializers) initializer();
+}
+
+void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
+    CheckUIThread("RunFrameworkInitialization");
+    lateStartup();
+}
+
+void RuntimeRun() {
+    QApplication::exec();
+}
+
+void RuntimePerformFinalizers() {
+    for (const auto& finalizer : State().finalizers) finalizer();
+}
+
+int RuntimeExit() {
+    return State().exitCode;
+}
+
+void Quit(int code) {
+    State().exitCode = code;
+    QCoreApplication::exit(code);
+}
+
+void UnhandledException(const std::exception& exception) {
+    auto& state = State();
+    state.exitCode = kUnhandledExceptionExitCode;
+    if (state.unhandledObserver) {
+        state.unhandledObserver(exception);
+        return;
+    }
+    std::fprintf(stderr, "Vornel: unhandled %s: %s\n", TypeNameOf(exception).c_str(), exception.what());
+}
+
+void SetUnhandledExceptionObserver(std::function<void(const std::exception&)> observer) {
+    State().unhandledObserver = std::move(observer);
+}
+
+void CheckUIThread(std::string_view operation) {
+    const auto* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread())
+        throw ThreadAccessingUIException(std::string(operation));
+}
+
+void ReportHandlerException(std::string_view event, const std::exception& exception) {
+    const std::string report =
+        "An unhandled " + TypeNameOf(exception) + " occurred in " + std::string(event) + ": " + exception.what();
+    std::fprintf(stderr, "Vornel: %s\n", report.c_str());
+    MessageDialog::Show(report);
+}

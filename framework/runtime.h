@@ -1,0 +1,49 @@
+// The runtime: start-up plumbing, the event loop, quitting, the exit code,
+// and the one place where an exception leaving an event handler is caught.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+// Start-up and shutdown, in the order the entry calls them.
+void RuntimeInit(int argc, char** argv);                 // creates the application's event loop
+void RuntimeAddInitializer(std::function<void()> initializer);
+void RuntimeAddFinalizer(std::function<void()> finalizer);
+void RuntimePerformInitializers();                       // runs each once, in the order added
+void RunFrameworkInitialization(const std::function<void()>& lateStartup);
+void RuntimeRun();                                       // the event loop, until the application quits
+void RuntimePerformFinalizers();
+int RuntimeExit();                                       // the process exit code
+
+// Ends the application with the given exit code.
+void Quit(int code);
+
+// Takes an exception that nobody caught during start-up: reported once, and
+// the process will end with a non-zero exit code.
+void UnhandledException(const std::exception& exception);
+
+// Window, control and menu operations call this first.
+void CheckUIThread(std::string_view operation);
+
+// Reports an exception that left an event handler: one line on standard
+// error and one message box naming it; the event loop goes on.
+void ReportHandlerException(std::string_view event, const std::exception& exception);
+
+// Runs an event handler; an exception leaving it is reported and the handler
+// counts as having returned its default (False for a Boolean handler).
+template <class Handler>
+auto DispatchEvent(std::string_view event, Handler&& handler) -> decltype(handler()) {
+    try {
+        return std::forward<Handler>(handler)();
+    } catch (const std::exception& exception) {
+        ReportHandlerException(event, exception);
+    }
+    if constexpr (!std::is_void_v<decltype(handler())>) return {};
+}
+
+// Seam for tests: observe unhandled-exception reports instead of printing them.
+void SetUnhandledExceptionObserver(std::function<void(const std::exception&)> observer);

@@ -1,0 +1,109 @@
+// Start-up: prepare the runtime, declare the file types, make the application
+// object with its menu bar, open the first window, run the event loop.
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+
+#include "application.h"
+#include "runtime.h"
+#include "vornel_application.h"
+
+namespace {
+
+std::function<void(std::string_view)>& Observer() {
+    static std::function<void(std::string_view)> observer;
+    return observer;
+}
+
+void BeginStep(std::string_view step) {
+    if (Observer()) Observer()(step);
+}
+
+int declaredFrameworkRelease = 0;
+
+void RuntimeDeclareFrameworkRelease(int release) {
+    declaredFrameworkRelease = release;
+}
+
+void RuntimeInitExternalClasses() {
+    BeginStep("RuntimeInitExternalClasses");
+}
+
+void InitPluginEntrypoints() {
+    BeginStep("InitPluginEntrypoints");
+}
+
+}  // namespace
+
+void SetStartupObserver(std::function<void(std::string_view)> observer) {
+    Observer() = std::move(observer);
+}
+
+int RunEntry(int argc, char** argv) {
+    RuntimeInit(argc, argv);
+    std::exception_ptr pending;
+    try {
+        RuntimePerformInitializers();
+    } catch (...) {
+        pending = std::current_exception();
+    }
+    Main(pending);
+    RuntimePerformFinalizers();
+    return RuntimeExit();
+}
+
+void Main(std::exception_ptr pendingFromInitializers) {
+    try {
+        if (pendingFromInitializers) std::rethrow_exception(pendingFromInitializers);
+        BeginStep("Main");
+        RuntimeDeclareFrameworkRelease(kFrameworkRelease);
+        EarlyStartup();
+        RunFrameworkInitialization(LateStartup);
+        BeginStep("RuntimeRun");
+        RuntimeRun();
+    } catch (const std::exception& exception) {
+        UnhandledException(exception);
+    }
+}
+
+void EarlyStartup() {
+    BeginStep("EarlyStartup");
+    Application::SetSupportsHiDPI(true);
+    RuntimeInitExternalClasses();
+    InitPluginEntrypoints();
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+}
+
+void InitFileTypes() {
+    BeginStep("InitFileTypes");
+}
+
+void NewAppInstance() {
+    BeginStep("NewAppInstance");
+    auto application = std::make_unique<Vornel>();
+    application->Constructor();
+    application->x_SetVersionData(4, 0, 0, 0, 3, VORNEL_LONG_VERSION, "4.0", "Vornel");
+    RuntimeRegisterAppObject(std::move(application));
+}
+
+void ApplicationAddMenuHandlers() {
+    BeginStep("ApplicationAddMenuHandlers");
+}
+
+void LateStartup() {
+    BeginStep("LateStartup");
+    MakeDefaultView();
+}
+
+void MakeDefaultView() {
+    BeginStep("MakeDefaultView");
+    auto* window = new QMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Vornel"));
+    window->resize(500, 400);
+    QObject::connect(window, &QObject::destroyed, QCoreApplication::instance(), [] { Quit(0); });
+    window->show();
+}
