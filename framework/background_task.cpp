@@ -3,7 +3,6 @@
 #include "background_task.h"
 
 #include <chrono>
-#include <cstdint>
 
 namespace {
 
@@ -15,20 +14,24 @@ std::function<void()>& InstalledYield() {
     return yield;
 }
 
-std::uint32_t passesUntilClockRead = kPassesPerClockRead;
 std::chrono::steady_clock::time_point lastYield = std::chrono::steady_clock::now();
 
 }  // namespace
 
-void SetBackgroundTaskYield(std::function<void()> yield) {
-    InstalledYield() = std::move(yield);
-}
+namespace BackgroundTaskThrottle {
 
-void RuntimeBackgroundTask() {
-    if (--passesUntilClockRead != 0) return;
+std::uint32_t passesUntilClockRead = kPassesPerClockRead;
+
+void YieldIfDue() {
     passesUntilClockRead = kPassesPerClockRead;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastYield < kYieldInterval) return;
     lastYield = now;
     if (InstalledYield()) InstalledYield()();
+}
+
+}  // namespace BackgroundTaskThrottle
+
+void SetBackgroundTaskYield(std::function<void()> yield) {
+    InstalledYield() = std::move(yield);
 }
