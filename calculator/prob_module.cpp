@@ -9,6 +9,12 @@
 
 #include <cstdint>
 
+namespace {
+
+constexpr double kNegligibleShare = 0x1p-54;
+
+}  // namespace
+
 namespace ProbModule {
 
 double tprob() {
@@ -55,6 +61,10 @@ double tprob() {
         term = term * c * c * static_cast<double>(a) / static_cast<double>(b);
         sum = term + sum;
         RuntimeBackgroundTask();
+        // The terms only shrink; once one is below half an ulp of the sum,
+        // no later pass can change it. Stopping here keeps the result to the
+        // bit and spares large t thousands of passes in subnormal arithmetic.
+        if (term < sum * kNegligibleShare) break;
     }
 
     const double probabilityWithin = (1 - static_cast<double>(odd) * 0.36338023) * sum;  // P(|T| <= t)

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -95,7 +96,13 @@ std::string TypeNameOf(const std::exception& exception) {
 void RuntimeInit(int argc, char** argv) {
     auto& state = State();
     state.argc = argc;
-    if (QApplication::instance() == nullptr) state.application = std::make_unique<QApplication>(state.argc, argv);
+    if (QApplication::instance() == nullptr) {
+        state.application = std::make_unique<QApplication>(state.argc, argv);
+        // The application must end before the toolkit's own statics, made
+        // while it was built, are destroyed at exit; RuntimeShutdown ends it
+        // sooner, before statics made later.
+        std::atexit([] { State().application.reset(); });
+    }
     SetBackgroundTaskYield(YieldWithoutUserInput);
 }
 
@@ -126,6 +133,10 @@ void RuntimePerformFinalizers() {
 
 int RuntimeExit() {
     return State().exitCode;
+}
+
+void RuntimeShutdown() {
+    State().application.reset();
 }
 
 void Quit(int code) {

@@ -18,6 +18,7 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup);
 void RuntimeRun();                                       // the event loop, until the application quits
 void RuntimePerformFinalizers();
 int RuntimeExit();                                       // the process exit code
+void RuntimeShutdown();                                  // ends the application object; last, before main returns
 
 // Ends the application with the given exit code.
 void Quit(int code);

@@ -2,10 +2,10 @@
 // object with its menu bar, open the first window, run the event loop.
 #include "startup.h"
 
-#include <QCoreApplication>
-#include <QMainWindow>
-
+#include "about_wnd.h"
 #include "application.h"
+#include "file_types.h"
+#include "menu.h"
 #include "runtime.h"
 #include "vornel_application.h"
 
@@ -79,6 +79,7 @@ void EarlyStartup() {
 
 void InitFileTypes() {
     BeginStep("InitFileTypes");
+    FileTypes::Initialize();
 }
 
 void NewAppInstance() {
@@ -86,6 +87,7 @@ void NewAppInstance() {
     auto application = std::make_unique<Vornel>();
     application->Constructor();
     application->x_SetVersionData(4, 0, 0, 0, 3, VORNEL_LONG_VERSION, "4.0", "Vornel");
+    application->MenuBar(Menu());
     RuntimeRegisterAppObject(std::move(application));
 }
 
@@ -100,10 +102,6 @@ void LateStartup() {
 
 void MakeDefaultView() {
     BeginStep("MakeDefaultView");
-    auto* window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Vornel"));
-    window->resize(500, 400);
-    QObject::connect(window, &QObject::destroyed, QCoreApplication::instance(), [] { Quit(0); });
-    window->show();
+    // Only asks for the splash window: its design shows it once it is built.
+    AboutWnd();
 }

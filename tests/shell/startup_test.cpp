@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "about_wnd.h"
 #include "application.h"
 #include "exceptions.h"
+#include "implicit_window.h"
 #include "runtime.h"
 #include "startup.h"
 #include "vornel_application.h"
@@ -30,6 +32,7 @@ protected:
     void TearDown() override {
         SetStartupObserver(nullptr);
         SetUnhandledExceptionObserver(nullptr);
+        DiscardImplicitWindows();
         for (QWidget* window : QApplication::topLevelWidgets()) window->close();
         QApplication::processEvents();
     }
@@ -56,6 +59,18 @@ TEST_F(StartupTest, RunsItsStepsInOrderThenTheEventLoop) {
     EXPECT_TRUE(m_reports.empty());
     EXPECT_TRUE(Application::SupportsHiDPI());
     EXPECT_EQ(RuntimeExit(), 0);
+}
+
+TEST_F(StartupTest, TheFirstWindowIsTheUntitledSplashAndNoMainWindowExistsYet) {
+    QTimer::singleShot(0, QApplication::instance(), [] { Quit(0); });
+    Main(nullptr);
+
+    const Window* splash = GetImplicitWindow("AboutWnd.AboutWnd");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->Visible());
+    EXPECT_EQ(splash->Title(), "");
+    EXPECT_EQ(VisibleWindows(), 1);
+    EXPECT_EQ(GetImplicitWindow("ControlWnd.ControlWnd"), nullptr);
 }
 
 TEST_F(StartupTest, TheApplicationObjectCarriesItsVersionData) {

@@ -1,0 +1,60 @@
+// GroupBox on a QGroupBox; presses that no child takes reach MouseDown or the window.
+#include "group_box.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+
+#include <array>
+
+#include "property_table.h"
+#include "runtime.h"
+
+namespace {
+
+class Frame : public QGroupBox {
+public:
+    explicit Frame(GroupBox& owner) : m_owner(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!m_owner.MouseDown.IsBound()) {
+            event->ignore();
+            return;
+        }
+        const QPoint at = event->position().toPoint();
+        m_owner.MouseDown.Raise(m_owner.DesignName(), m_owner, at.x(), at.y());
+        event->accept();
+    }
+
+private:
+    GroupBox& m_owner;
+};
+
+QGroupBox& BoxOf(const GroupBox& box) { return static_cast<QGroupBox&>(box.Widget()); }
+
+constexpr std::array<Property<GroupBox>, 1> kGroupBoxProperties{{
+    {"Caption", PropertyType::String, [](GroupBox& o, const PropertyValue& v) { o.Caption(AsString(v)); }},
+}};
+
+}  // namespace
+
+GroupBox::GroupBox() : TextControl(new Frame(*this)) {}
+
+std::string GroupBox::Caption() const {
+    CheckUIThread("GroupBox.Caption");
+    return BoxOf(*this).title().toStdString();
+}
+
+void GroupBox::Caption(std::string_view caption) {
+    CheckUIThread("GroupBox.Caption");
+    BoxOf(*this).setTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+std::optional<PropertyType> GroupBox::PropertyTypeOf(std::string_view name) const {
+    if (auto type = PropertyTypeIn(kGroupBoxProperties, name)) return type;
+    return TextControl::PropertyTypeOf(name);
+}
+
+void GroupBox::SetProperty(std::string_view name, const PropertyValue& value) {
+    if (!SetPropertyIn(kGroupBoxProperties, *this, name, value)) TextControl::SetProperty(name, value);
+}

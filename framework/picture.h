@@ -1,0 +1,13 @@
+// A picture loaded once and shown by any number of canvases: a QPixmap, so a
+// canvas holds the very object the resource manager made.
+#pragma once
+
+#include <QPixmap>
+
+class Picture : public QPixmap {
+public:
+    explicit Picture(QPixmap pixmap);
+
+    int Width() const;
+    int Height() const;
+};

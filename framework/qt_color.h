@@ -1,0 +1,27 @@
+// Colours and sizes as the toolkit takes them.
+#pragma once
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "design.h"
+
+// Alpha 0 is opaque in a design, 255 fully transparent.
+inline QColor ToQColor(Color color) {
+    const std::uint32_t v = color.value;
+    return QColor(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF),
+                  255 - static_cast<int>((v >> 24) & 0xFF));
+}
+
+// Pixel values beyond what a screen could show are cut to this range.
+constexpr std::int64_t kCoordinateLimit = 32000;
+
+inline int ClampCoordinate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kCoordinateLimit, kCoordinateLimit));
+}
+
+inline int ClampSize(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kCoordinateLimit));
+}

@@ -1,0 +1,176 @@
+// TextField on a QLineEdit; KeyDown sees every key first, Tab included.
+#include "text_field.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <array>
+
+#include "key_text.h"
+#include "property_table.h"
+#include "qt_color.h"
+#include "runtime.h"
+#include "text_alignment.h"
+
+namespace {
+
+constexpr int kNoLimit = 32767;
+
+class FieldEdit : public QLineEdit {
+public:
+    explicit FieldEdit(TextField& owner) : m_owner(owner) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && m_owner.KeyDown.IsBound()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const std::optional<std::string> text = KeyText(*key);
+            if (text && m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, *text)) {
+                key->accept();
+                return true;
+            }
+        }
+        return QLineEdit::event(event);
+    }
+
+private:
+    TextField& m_owner;
+};
+
+QLineEdit& EditOf(const TextField& field) { return static_cast<QLineEdit&>(field.Widget()); }
+
+constexpr std::array<Property<TextField>, 16> kTextFieldProperties{{
+    {"BackgroundColor", PropertyType::Color,
+     [](TextField& o, const PropertyValue& v) { o.BackgroundColor(AsColor(v)); }},
+    {"HasBorder", PropertyType::Boolean, [](TextField& o, const PropertyValue& v) { o.HasBorder(AsBoolean(v)); }},
+    {"Format", PropertyType::String, nullptr},
+    {"Password", PropertyType::Boolean, [](TextField& o, const PropertyValue& v) { o.Password(AsBoolean(v)); }},
+    {"TextColor", PropertyType::Color, [](TextField& o, const PropertyValue& v) { o.TextColor(AsColor(v)); }},
+    {"AllowFocusRing", PropertyType::Boolean, nullptr},
+    {"Hint", PropertyType::String, [](TextField& o, const PropertyValue& v) { o.Hint(AsString(v)); }},
+    {"Value", PropertyType::String, [](TextField& o, const PropertyValue& v) { o.Text(AsString(v)); }},
+    {"AllowTabs", PropertyType::Boolean, nullptr},
+    {"TextAlignment", PropertyType::Integer,
+     [](TextField& o, const PropertyValue& v) { o.TextAlignment(AsInteger(v)); }},
+    {"AllowSpellChecking", PropertyType::Boolean, nullptr},
+    {"MaximumCharactersAllowed", PropertyType::Integer,
+     [](TextField& o, const PropertyValue& v) { o.MaximumCharactersAllowed(AsInteger(v)); }},
+    {"ValidationMask", PropertyType::String, nullptr},
+    {"ReadOnly", PropertyType::Boolean, [](TextField& o, const PropertyValue& v) { o.ReadOnly(AsBoolean(v)); }},
+    {"DataSource", PropertyType::String, nullptr},
+    {"DataField", PropertyType::String, nullptr},
+}};
+
+}  // namespace
+
+TextField::TextField() : TextControl(new FieldEdit(*this)) {}
+
+std::string TextField::Text() const {
+    CheckUIThread("TextField.Text");
+    return EditOf(*this).text().toStdString();
+}
+
+void TextField::Text(std::string_view text) {
+    CheckUIThread("TextField.Text");
+    EditOf(*this).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+Color TextField::TextColor() const {
+    CheckUIThread("TextField.TextColor");
+    return m_textColor;
+}
+
+void TextField::TextColor(Color color) {
+    CheckUIThread("TextField.TextColor");
+    m_textColor = color;
+    QPalette palette = EditOf(*this).palette();
+    palette.setColor(QPalette::Active, QPalette::Text, ToQColor(color));
+    palette.setColor(QPalette::Inactive, QPalette::Text, ToQColor(color));
+    EditOf(*this).setPalette(palette);
+}
+
+Color TextField::BackgroundColor() const {
+    CheckUIThread("TextField.BackgroundColor");
+    return m_backgroundColor;
+}
+
+void TextField::BackgroundColor(Color color) {
+    CheckUIThread("TextField.BackgroundColor");
+    m_backgroundColor = color;
+    QPalette palette = EditOf(*this).palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    EditOf(*this).setPalette(palette);
+}
+
+std::int64_t TextField::TextAlignment() const {
+    CheckUIThread("TextField.TextAlignment");
+    return m_alignment;
+}
+
+void TextField::TextAlignment(std::int64_t alignment) {
+    CheckUIThread("TextField.TextAlignment");
+    EditOf(*this).setAlignment(HorizontalAlignment(alignment, DesignName()) | Qt::AlignVCenter);
+    m_alignment = alignment;
+}
+
+bool TextField::HasBorder() const {
+    CheckUIThread("TextField.HasBorder");
+    return EditOf(*this).hasFrame();
+}
+
+void TextField::HasBorder(bool border) {
+    CheckUIThread("TextField.HasBorder");
+    EditOf(*this).setFrame(border);
+}
+
+bool TextField::Password() const {
+    CheckUIThread("TextField.Password");
+    return EditOf(*this).echoMode() == QLineEdit::Password;
+}
+
+void TextField::Password(bool password) {
+    CheckUIThread("TextField.Password");
+    EditOf(*this).setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool TextField::ReadOnly() const {
+    CheckUIThread("TextField.ReadOnly");
+    return EditOf(*this).isReadOnly();
+}
+
+void TextField::ReadOnly(bool readOnly) {
+    CheckUIThread("TextField.ReadOnly");
+    EditOf(*this).setReadOnly(readOnly);
+}
+
+std::string TextField::Hint() const {
+    CheckUIThread("TextField.Hint");
+    return EditOf(*this).placeholderText().toStdString();
+}
+
+void TextField::Hint(std::string_view hint) {
+    CheckUIThread("TextField.Hint");
+    EditOf(*this).setPlaceholderText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+}
+
+std::int64_t TextField::MaximumCharactersAllowed() const {
+    CheckUIThread("TextField.MaximumCharactersAllowed");
+    return m_maximumCharacters;
+}
+
+void TextField::MaximumCharactersAllowed(std::int64_t count) {
+    CheckUIThread("TextField.MaximumCharactersAllowed");
+    m_maximumCharacters = std::max<std::int64_t>(count, 0);
+    const bool limited = m_maximumCharacters > 0 && m_maximumCharacters < kNoLimit;
+    EditOf(*this).setMaxLength(limited ? static_cast<int>(m_maximumCharacters) : kNoLimit);
+}
+
+std::optional<PropertyType> TextField::PropertyTypeOf(std::string_view name) const {
+    if (auto type = PropertyTypeIn(kTextFieldProperties, name)) return type;
+    return TextControl::PropertyTypeOf(name);
+}
+
+void TextField::SetProperty(std::string_view name, const PropertyValue& value) {
+    if (!SetPropertyIn(kTextFieldProperties, *this, name, value)) TextControl::SetProperty(name, value);
+}

@@ -1,0 +1,44 @@
+// TextField: a one-line text entry with the KeyDown filter event.
+#pragma once
+
+#include "event.h"
+#include "text_control.h"
+
+class TextField : public TextControl {
+public:
+    static constexpr std::string_view kClassName = "TextField";
+    TextField();
+
+    std::string Text() const;                 // the design's Value
+    void Text(std::string_view text);
+    Color TextColor() const;
+    void TextColor(Color color);
+    Color BackgroundColor() const;
+    void BackgroundColor(Color color);
+    std::int64_t TextAlignment() const;       // see enum TextAlignment
+    void TextAlignment(std::int64_t alignment);
+    bool HasBorder() const;
+    void HasBorder(bool border);
+    bool Password() const;
+    void Password(bool password);
+    bool ReadOnly() const;
+    void ReadOnly(bool readOnly);
+    std::string Hint() const;
+    void Hint(std::string_view hint);
+    std::int64_t MaximumCharactersAllowed() const;   // 0: no limit
+    void MaximumCharactersAllowed(std::int64_t count);
+
+    // Raised for every key typed into the field, before the field sees it,
+    // with the key as text (see KeyText); True swallows the key.
+    Event<bool(TextField&, const std::string&)> KeyDown{"KeyDown"};
+
+    std::string_view ClassName() const override { return kClassName; }
+    std::optional<PropertyType> PropertyTypeOf(std::string_view name) const override;
+    void SetProperty(std::string_view name, const PropertyValue& value) override;
+
+private:
+    Color m_textColor{};
+    Color m_backgroundColor{0xFFFFFF};
+    std::int64_t m_alignment = 0;
+    std::int64_t m_maximumCharacters = 0;
+};

@@ -1,0 +1,40 @@
+// Timer: a control of its window without a widget that raises Action after
+// Period milliseconds, once or repeatedly, precisely (never early).
+#pragma once
+
+#include <QTimer>
+
+#include <cstdint>
+
+#include "control.h"
+#include "event.h"
+
+class Timer : public Control {
+public:
+    static constexpr std::string_view kClassName = "Timer";
+    Timer();
+
+    enum Mode : std::int64_t { Off = 0, Single = 1, Multiple = 2 };
+
+    // Setting either restarts the count from now; RunMode other than 0 to 2
+    // raises RuntimeException.
+    std::int64_t Period() const;
+    void Period(std::int64_t milliseconds);
+    std::int64_t RunMode() const;
+    void RunMode(std::int64_t mode);
+    void Reset();                             // restarts the count from now
+
+    Event<void(Timer&)> Action{"Action"};
+
+    std::string_view ClassName() const override { return kClassName; }
+    std::optional<PropertyType> PropertyTypeOf(std::string_view name) const override;
+    void SetProperty(std::string_view name, const PropertyValue& value) override;
+
+private:
+    void Restart();
+    void Fire();
+
+    QTimer m_timer;
+    std::int64_t m_period = 1000;
+    std::int64_t m_runMode = Off;
+};

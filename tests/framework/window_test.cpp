@@ -1,0 +1,302 @@
+// The window pattern and the controls' events, driven with real input.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <thread>
+
+#include "exceptions.h"
+#include "implicit_window.h"
+#include "menu_item.h"
+#include "message_dialog.h"
+#include "test_windows.h"
+
+namespace {
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DiscardImplicitWindows();
+        Log() = EventLog{};
+        MessageDialog::SetPresenter([this](const std::string& text) { m_messages.push_back(text); });
+    }
+    void TearDown() override {
+        DiscardImplicitWindows();
+        MessageDialog::SetPresenter(nullptr);
+    }
+
+    class TestWnd& ActiveTestWnd() {
+        class TestWnd& window = TestWnd();
+        window.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window.Frame()));
+        Log().entries.clear();
+        return window;
+    }
+
+    static bool Logged(const std::string& entry) {
+        const auto& entries = Log().entries;
+        return std::find(entries.begin(), entries.end(), entry) != entries.end();
+    }
+
+    std::vector<std::string> m_messages;
+};
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::string text;
+};
+
+TEST_F(WindowTest, TypedKeysReachKeyDownAsText) {
+    class TestWnd& window = ActiveTestWnd();
+    window.field().SetFocus();
+    const KeyCase cases[] = {
+        {Qt::Key_A, Qt::NoModifier, "a"},          {Qt::Key_A, Qt::ShiftModifier, "A"},
+        {Qt::Key_7, Qt::NoModifier, "7"},          {Qt::Key_Minus, Qt::NoModifier, "-"},
+        {Qt::Key_Backspace, Qt::NoModifier, "\x08"}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r"}, {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+        {Qt::Key_Left, Qt::NoModifier, "\x1c"},    {Qt::Key_Right, Qt::NoModifier, "\x1d"},
+        {Qt::Key_Up, Qt::NoModifier, "\x1e"},      {Qt::Key_Down, Qt::NoModifier, "\x1f"},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f"},  {Qt::Key_B, Qt::ControlModifier, "\x02"},
+    };
+    for (const auto& c : cases) {
+        Log().entries.clear();
+        QTest::keyClick(&window.field().Widget(), c.key, c.modifiers);
+        ASSERT_FALSE(Log().entries.empty()) << int(c.key);
+        EXPECT_EQ(Log().entries.front(), "field.KeyDown " + c.text) << int(c.key);
+    }
+}
+
+TEST_F(WindowTest, TrueSwallowsTheKeyAndALoneShiftRaisesNothing) {
+    class TestWnd& window = ActiveTestWnd();
+    Log().swallowDigits = true;
+    window.field().SetFocus();
+    QTest::keyClicks(&window.field().Widget(), "a1b2");
+    EXPECT_EQ(window.field().Text(), "ab");
+
+    Log().entries.clear();
+    QTest::keyClick(&window.field().Widget(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(Log().entries.empty());
+}
+
+TEST_F(WindowTest, TabPassesThroughKeyDownAndMovesTheFocusInTabIndexOrder) {
+    class TestWnd& window = ActiveTestWnd();
+    window.field().SetFocus();
+    QTRY_VERIFY(window.field().Widget().hasFocus());
+    QTest::keyClick(&window.field().Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(Logged("field.KeyDown \t"));
+    QTRY_VERIFY(window.other().Widget().hasFocus());
+    EXPECT_EQ(window.field().Text(), "");
+}
+
+TEST_F(WindowTest, ReturnThatNoControlTakesPushesTheDefaultButton) {
+    class TestWnd& window = ActiveTestWnd();
+    window.other().SetFocus();
+    QTest::keyClick(&window.other().Widget(), Qt::Key_Return);
+    EXPECT_TRUE(Logged("button.Action"));
+}
+
+TEST_F(WindowTest, MouseDownComesOnThePressBeforeTheRelease) {
+    class TestWnd& window = ActiveTestWnd();
+    QWidget& button = window.button().Widget();
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 7));
+    EXPECT_EQ(Log().entries, std::vector<std::string>{"button.MouseDown 5,7"});
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 7));
+    EXPECT_EQ(Log().entries, (std::vector<std::string>{"button.MouseDown 5,7", "button.Action"}));
+}
+
+TEST_F(WindowTest, RadioPairCanBeFullyUnselectedByCodeAndActionIsTheUsersOnly) {
+    class TestWnd& window = ActiveTestWnd();
+    window.r1().Value(true);
+    EXPECT_TRUE(window.r1().Value());
+    window.r2().Value(true);
+    EXPECT_FALSE(window.r1().Value());
+    window.r2().Value(false);
+    EXPECT_FALSE(window.r1().Value());
+    EXPECT_FALSE(window.r2().Value());
+    EXPECT_FALSE(Logged("r1.Action"));
+
+    QTest::mouseClick(&window.r1().Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 9));
+    QTest::mouseClick(&window.r1().Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 9));
+    EXPECT_EQ(std::count(Log().entries.begin(), Log().entries.end(), "r1.Action"), 2);
+    EXPECT_TRUE(window.r1().Value());
+    EXPECT_TRUE(static_cast<QRadioButton&>(window.r1().Widget()).autoExclusive());
+}
+
+TEST_F(WindowTest, HidingAGroupBoxHidesItsChildrenWhoKeepTheirOwnVisible) {
+    class TestWnd& window = ActiveTestWnd();
+    EXPECT_TRUE(window.inner().Widget().isVisible());
+    window.box().Visible(false);
+    EXPECT_FALSE(window.inner().Widget().isVisible());
+    EXPECT_TRUE(window.inner().Visible());
+    window.box().Visible(true);
+    EXPECT_TRUE(window.inner().Widget().isVisible());
+}
+
+TEST_F(WindowTest, ShowAndHideRepeatHarmlesslyAndTheSizeIsTheDesigns) {
+    class TestWnd& window = ActiveTestWnd();
+    window.Show();
+    window.Show();
+    EXPECT_TRUE(window.Visible());
+    window.Hide();
+    window.Hide();
+    EXPECT_FALSE(window.Visible());
+    window.Show();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(&TestWnd(), &window);
+    EXPECT_EQ(Log().constructed, 1);
+    EXPECT_EQ(window.Content().size(), QSize(400, 300));
+    EXPECT_EQ(window.Frame().minimumSize(), window.Frame().maximumSize());
+    EXPECT_FALSE(window.Frame().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.Frame().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(window.Frame().windowTitle(), "Test");
+}
+
+TEST_F(WindowTest, TheAccessorGivesTheSameWindowUntilItIsClosed) {
+    class TestWnd& first = ActiveTestWnd();
+    EXPECT_EQ(&TestWnd(), &first);
+    first.Frame().close();
+    EXPECT_TRUE(Logged("Close"));
+    EXPECT_EQ(GetImplicitWindow("TestWnd.TestWnd"), nullptr);
+    QTRY_COMPARE(Log().destroyed, 1);
+
+    class TestWnd& second = TestWnd();
+    EXPECT_EQ(Log().constructed, 2);
+    EXPECT_EQ(&TestWnd(), &second);
+    EXPECT_TRUE(second.Visible());
+}
+
+TEST_F(WindowTest, AnExceptionInAHandlerIsReportedOnceAndTheWindowGoesOn) {
+    class TestWnd& window = ActiveTestWnd();
+    window.field().SetFocus();
+    Log().throwOnKey = true;
+    QTest::keyClick(&window.field().Widget(), Qt::Key_X);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find("NilObjectException"), std::string::npos);
+    EXPECT_NE(m_messages[0].find("field.KeyDown"), std::string::npos);
+    EXPECT_EQ(window.field().Text(), "x") << "a failed handler counts as False";
+
+    Log().throwOnKey = false;
+    QTest::keyClick(&window.field().Widget(), Qt::Key_Y);
+    EXPECT_EQ(window.field().Text(), "xy");
+    EXPECT_EQ(m_messages.size(), 1u);
+}
+
+TEST_F(WindowTest, WindowOperationsOffTheUserInterfaceThreadRaise) {
+    class TestWnd& window = TestWnd();
+    bool showRaised = false;
+    bool accessorRaised = false;
+    bool textRaised = false;
+    std::thread worker([&] {
+        try { window.Show(); } catch (const ThreadAccessingUIException&) { showRaised = true; }
+        try { TestWnd(); } catch (const ThreadAccessingUIException&) { accessorRaised = true; }
+        try { window.field().Text("1"); } catch (const ThreadAccessingUIException&) { textRaised = true; }
+    });
+    worker.join();
+    EXPECT_TRUE(showRaised);
+    EXPECT_TRUE(accessorRaised);
+    EXPECT_TRUE(textRaised);
+}
+
+TEST_F(WindowTest, ControlAccessorsCheckNameAndClass) {
+    class TestWnd& window = TestWnd();
+    EXPECT_THROW(window.ControlAs<Label>("nothing"), NilObjectException);
+    EXPECT_THROW(window.ControlAs<Label>("field"), IllegalCastException);
+    EXPECT_EQ(window.field().KeyDown.Signature(), "( TextField, String ) as Boolean");
+    EXPECT_THROW(window.AddControl("field", std::make_unique<Label>()), RuntimeException);
+}
+
+TEST_F(WindowTest, IsEventImplementedAnswersFromTheHandledEvents) {
+    class TestWnd& window = TestWnd();
+    EXPECT_TRUE(window.IsEventImplemented("Close"));
+    EXPECT_TRUE(window.IsEventImplemented("Activate"));
+    EXPECT_FALSE(window.IsEventImplemented("KeyDown"));
+    EXPECT_TRUE(PlainWnd().IsEventImplemented("KeyDown"));
+    EXPECT_FALSE(PlainWnd().IsEventImplemented("Close"));
+}
+
+TEST_F(WindowTest, MenuHandlersRunByItemName) {
+    class TestWnd& window = TestWnd();
+    EXPECT_TRUE(window.HasMenuHandler("TestItem"));
+    EXPECT_FALSE(window.HasMenuHandler("Other"));
+    EXPECT_TRUE(window.RunMenuHandler("TestItem"));
+    EXPECT_TRUE(Logged("TestItem"));
+    EXPECT_FALSE(window.RunMenuHandler("Other"));
+}
+
+TEST_F(WindowTest, AMenuBarSitsAboveTheContentAreaOfTheDesignedSize) {
+    class TestWnd& window = ActiveTestWnd();
+    EXPECT_EQ(window.MenuBar(), nullptr);
+    auto bar = std::make_shared<MenuBar>();
+    auto file = std::make_shared<MenuItem>();
+    file->Name("FileMenu");
+    file->Text("File");
+    bar->AddMenu(file);
+    window.MenuBar(bar);
+    EXPECT_EQ(window.MenuBar(), bar);
+    ASSERT_NE(window.Frame().menuWidget(), nullptr);
+    EXPECT_EQ(window.Content().size(), QSize(400, 300));
+    QTRY_VERIFY(window.Content().mapTo(&window.Frame(), QPoint(0, 0)).y() >= window.Frame().menuWidget()->height());
+    EXPECT_EQ(window.Content().size(), QSize(400, 300));
+}
+
+TEST_F(WindowTest, APlainBoxGetsEveryKeyAndEveryPressAlsoOnItsLabelAndCanvas) {
+    class PlainWnd& window = PlainWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.Frame()));
+    EXPECT_TRUE(window.Frame().windowFlags().testFlag(Qt::FramelessWindowHint));
+    QTest::keyClick(&window.Frame(), Qt::Key_Q);
+    QTest::keyClick(&window.Frame(), Qt::Key_Tab);
+    // Pressed through the toolkit window, so that the press finds its widget as a user's would.
+    for (const QPoint at : {QPoint(20, 50), QPoint(100, 125)}) {
+        const QPoint inFrame = window.Content().mapTo(&window.Frame(), at);
+        QTest::mousePress(window.Frame().windowHandle(), Qt::LeftButton, Qt::NoModifier, inFrame);
+        QTest::mouseRelease(window.Frame().windowHandle(), Qt::LeftButton, Qt::NoModifier, inFrame);
+    }
+    EXPECT_EQ(Log().entries, (std::vector<std::string>{"PlainWnd.KeyDown q", "PlainWnd.KeyDown \t",
+                                                       "PlainWnd.MouseDown 20,50", "PlainWnd.MouseDown 100,125"}));
+}
+
+TEST_F(WindowTest, ASingleShotTimerFiresNotEarlyAndThenStops) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    PlainWnd();
+    QTRY_VERIFY_WITH_TIMEOUT(Log().entries == std::vector<std::string>{"Timer1.Action"}, 5000);
+    EXPECT_GE(elapsed.elapsed(), 300);
+    EXPECT_EQ(PlainWnd().Timer1().RunMode(), Timer::Off);
+}
+
+
+TEST_F(WindowTest, DesignedTextsFitTheirRectanglesAtSizeTwelve) {
+    class TestWnd& window = TestWnd();
+    Label& label = window.NewControl<Label>("sdText");
+    SetProperties(label, Design()
+                             .String("Value", "Standard Deviation")
+                             .String("FontName", "System")
+                             .Single("FontSize", 12)
+                             .ByteEnumeration("FontUnit", 0)
+                             .Integer("Width", 110)
+                             .Integer("Height", 18)
+                             .Bytes());
+    EXPECT_LE(label.Widget().sizeHint().width(), 110);
+    EXPECT_LE(label.Widget().fontMetrics().height(), 18);
+
+    RadioButton& radio = window.NewControl<RadioButton>("iBtn");
+    SetProperties(radio, Design()
+                             .String("Caption", "Independent Means")
+                             .Single("FontSize", 12)
+                             .Integer("Width", 150)
+                             .Integer("Height", 18)
+                             .Bytes());
+    EXPECT_LE(radio.Widget().sizeHint().width(), 150);
+    EXPECT_LE(radio.Widget().fontMetrics().height(), 18);
+
+    radio.Caption("Related Means");
+    radio.Width(115);
+    EXPECT_LE(radio.Widget().sizeHint().width(), 115);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The splash and About window: how it looks, how it gives way to the main
+// window, and how it comes back as the About box.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "about_wnd.h"
+#include "control_wnd.h"
+#include "version_data.h"
+#include "window_test_support.h"
+
+namespace {
+
+class AboutWndTest : public testing::Test {
+protected:
+    void SetUp() override { StartWithoutWindows(); }
+    void TearDown() override { StartWithoutWindows(); }
+
+    static bool MainWindowExists() { return GetImplicitWindow("ControlWnd.ControlWnd") != nullptr; }
+
+    // The splash, shown and active, as the user first sees it.
+    static class AboutWnd& ActiveSplash() {
+        class AboutWnd& splash = AboutWnd();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&splash.Frame()));
+        return splash;
+    }
+};
+
+TEST_F(AboutWndTest, TheSplashIsAPlainWhiteBoxWithTheTitlePictureAndTheCreditLine) {
+    class AboutWnd& splash = AboutWnd();
+
+    EXPECT_TRUE(splash.Visible());
+    EXPECT_EQ(splash.Title(), "");
+    EXPECT_TRUE(splash.Frame().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash.Content().size(), QSize(500, 200));
+    EXPECT_EQ(splash.Content().palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(splash.StaticText5().Text(), VORNEL_LONG_VERSION);
+    EXPECT_EQ(splash.StaticText5().Widget().geometry(), QRect(5, 113, 490, 21));
+    ASSERT_NE(splash.Canvas1().Backdrop(), nullptr);
+    EXPECT_EQ(splash.Canvas1().Backdrop(), tlarge());
+    EXPECT_EQ(splash.Canvas1().Widget().geometry(), QRect(5, 40, 490, 76));
+    EXPECT_FALSE(MainWindowExists());
+
+    splash.Frame().resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(splash.Content().size(), QSize(500, 200));
+}
+
+TEST_F(AboutWndTest, LeftAloneItGivesWayToTheMainWindowAfterFourSeconds) {
+    QElapsedTimer clock;
+    clock.start();
+    class AboutWnd& splash = AboutWnd();
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainWindowExists(); }, 6000));
+    EXPECT_GE(clock.elapsed(), 4000);
+    EXPECT_FALSE(splash.Visible());
+    EXPECT_TRUE(ControlWnd().Visible());
+}
+
+struct EndingInput {
+    const char* what;
+    std::function<void(class AboutWnd&)> act;
+};
+
+void PrintTo(const EndingInput& input, std::ostream* out) { *out << input.what; }
+
+class AboutWndEndingTest : public AboutWndTest, public testing::WithParamInterface<EndingInput> {};
+
+TEST_P(AboutWndEndingTest, EndsTheSplashAtOnce) {
+    class AboutWnd& splash = ActiveSplash();
+
+    GetParam().act(splash);
+
+    EXPECT_FALSE(splash.Visible());
+    ASSERT_TRUE(MainWindowExists());
+    EXPECT_TRUE(ControlWnd().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndPresses, AboutWndEndingTest,
+    testing::Values(
+        EndingInput{"a letter", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_A); }},
+        EndingInput{"Escape", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_Escape); }},
+        EndingInput{"Return", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_Return); }},
+        EndingInput{"a digit with Shift", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_5, Qt::ShiftModifier); }},
+        EndingInput{"a press on the background",
+                    [](class AboutWnd& w) { QTest::mousePress(&w.Content(), Qt::LeftButton, {}, QPoint(250, 180)); }},
+        EndingInput{"a right press on the picture",
+                    [](class AboutWnd& w) { QTest::mousePress(&w.Canvas1().Widget(), Qt::RightButton, {}, QPoint(100, 30)); }},
+        EndingInput{"a press on the credit line",
+                    [](class AboutWnd& w) { QTest::mousePress(&w.StaticText5().Widget(), Qt::LeftButton, {}, QPoint(245, 10)); }}),
+    [](const testing::TestParamInfo<EndingInput>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        return name;
+    });
+
+TEST_F(AboutWndTest, TheAboutItemShowsTheSameWindowAndTheTimerLaterHidesItAgain) {
+    class AboutWnd& splash = ActiveSplash();
+    const Label* creditLine = &splash.StaticText5();
+    const auto picture = splash.Canvas1().Backdrop();
+    QTest::keyClick(&splash.Frame(), Qt::Key_Space);
+    class ControlWnd& main = ControlWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main.Frame()));
+    EXPECT_FALSE(splash.Visible());
+
+    EXPECT_FALSE(splash.RunMenuHandler("AboutMenuItem"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash.Frame()));
+    EXPECT_EQ(&AboutWnd(), &splash);
+    EXPECT_EQ(&splash.StaticText5(), creditLine);
+    EXPECT_EQ(splash.Canvas1().Backdrop(), picture);
+
+    // The key left the four-second timer running; let it fire now.
+    splash.Timer1().Period(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.Visible(), 2000);
+    EXPECT_EQ(&ControlWnd(), &main);
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(VisibleWindowsTitled(QString::fromStdString(main.Title())), 1);
+}
+
+TEST_F(AboutWndTest, TheSplashAndTheMainWindowShowOneTitlePicture) {
+    class AboutWnd& splash = ActiveSplash();
+    QTest::mousePress(&splash.Content(), Qt::LeftButton, {}, QPoint(10, 10));
+
+    ASSERT_NE(splash.Canvas1().Backdrop(), nullptr);
+    EXPECT_EQ(ControlWnd().HarnetTitle().Backdrop(), splash.Canvas1().Backdrop());
+}
+
+}  // namespace
