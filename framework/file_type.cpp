@@ -6,9 +6,11 @@
 
 namespace {
 
+// Never destroyed: the program's file types are globals that withdraw from it
+// when they end, which may be after any function-local static has gone.
 std::vector<FileTypeRegistration>& Registrations() {
-    static std::vector<FileTypeRegistration> registrations;
-    return registrations;
+    static auto* registrations = new std::vector<FileTypeRegistration>;
+    return *registrations;
 }
 
 }  // namespace

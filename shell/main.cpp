@@ -1,4 +1,5 @@
 // The process entry: wWinMain on Windows, main elsewhere; both run the same five steps.
+#include "runtime.h"
 #include "startup.h"
 
 #ifdef _WIN32
@@ -7,10 +8,14 @@
 #include <cstdlib>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    return RunEntry(__argc, __argv);
+    const int exitCode = RunEntry(__argc, __argv);
+    RuntimeShutdown();
+    return exitCode;
 }
 #else
 int main(int argc, char** argv) {
-    return RunEntry(argc, argv);
+    const int exitCode = RunEntry(argc, argv);
+    RuntimeShutdown();
+    return exitCode;
 }
 #endif

@@ -12,7 +12,9 @@
 #include "about_wnd.h"
 #include "application.h"
 #include "exceptions.h"
+#include "file_types.h"
 #include "implicit_window.h"
+#include "menu.h"
 #include "runtime.h"
 #include "startup.h"
 #include "vornel_application.h"
@@ -22,6 +24,7 @@ namespace {
 class StartupTest : public testing::Test {
 protected:
     void SetUp() override {
+        FileTypes::Reset();
         SetStartupObserver([this](std::string_view step) {
             m_steps.emplace_back(step);
             if (step == m_failingStep) throw RuntimeException("declaring the file types failed");
@@ -59,6 +62,15 @@ TEST_F(StartupTest, RunsItsStepsInOrderThenTheEventLoop) {
     EXPECT_TRUE(m_reports.empty());
     EXPECT_TRUE(Application::SupportsHiDPI());
     EXPECT_EQ(RuntimeExit(), 0);
+}
+
+TEST_F(StartupTest, DeclaresTheFileTypesAndGivesTheApplicationTheOneMenuBar) {
+    QTimer::singleShot(0, QApplication::instance(), [] { Quit(0); });
+    Main(nullptr);
+
+    EXPECT_EQ(FileTypes::pAllFileTypes.size(), 2u);
+    ASSERT_NE(App(), nullptr);
+    EXPECT_EQ(App()->MenuBar(), Menu());
 }
 
 TEST_F(StartupTest, TheFirstWindowIsTheUntitledSplashAndNoMainWindowExistsYet) {
