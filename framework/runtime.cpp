@@ -7,7 +7,6 @@
 #include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -29,8 +28,10 @@ struct RuntimeState {
     int argc = 0;
 };
 
+// Never destroyed: an application that RuntimeShutdown did not end must not
+// be torn down at exit among the toolkit's own statics.
 RuntimeState& State() {
-    static RuntimeState state;
+    static RuntimeState& state = *new RuntimeState;
     return state;
 }
 
@@ -96,13 +97,7 @@ std::string TypeNameOf(const std::exception& exception) {
 void RuntimeInit(int argc, char** argv) {
     auto& state = State();
     state.argc = argc;
-    if (QApplication::instance() == nullptr) {
-        state.application = std::make_unique<QApplication>(state.argc, argv);
-        // The application must end before the toolkit's own statics, made
-        // while it was built, are destroyed at exit; RuntimeShutdown ends it
-        // sooner, before statics made later.
-        std::atexit([] { State().application.reset(); });
-    }
+    if (QApplication::instance() == nullptr) state.application = std::make_unique<QApplication>(state.argc, argv);
     SetBackgroundTaskYield(YieldWithoutUserInput);
 }
 
