@@ -30,8 +30,17 @@ struct Computed {
     std::int64_t df;
 };
 
-std::optional<EntryError> FindMissing(std::initializer_list<RequiredEntry> required) {
-    for (const RequiredEntry& entry : required) {
+// The entries both tests need, then the one that only this test needs, in
+// the order they are checked.
+std::optional<EntryError> FindMissing(const Entries& entries, const RequiredEntry& last) {
+    for (const RequiredEntry& entry : {
+             RequiredEntry{entries.m1, "Please enter the mean of the 1st sample", EntryField::m1fld},
+             RequiredEntry{entries.m2, "Please enter the mean of the 2nd sample", EntryField::m2fld},
+             RequiredEntry{entries.sd1, "Please enter the standard deviation of the 1st sample", EntryField::sd1fld},
+             RequiredEntry{entries.sd2, "Please enter the standard deviation of the 2nd sample", EntryField::sd2fld},
+             RequiredEntry{entries.n1, "Please enter the N of the 1st sample", EntryField::n1fld},
+             last,
+         }) {
         if (entry.text.empty()) return EntryError{entry.message, entry.field};
     }
     return std::nullopt;
@@ -56,16 +65,8 @@ std::optional<EntryError> FindNegativeDeviation(double sd1, double sd2) {
 }
 
 std::variant<EntryError, Computed> ComputeIndependentMeans(const Entries& entries) {
-    if (auto missing = FindMissing({
-            {entries.m1, "Please enter the mean of the 1st sample", EntryField::m1fld},
-            {entries.m2, "Please enter the mean of the 2nd sample", EntryField::m2fld},
-            {entries.sd1, "Please enter the standard deviation of the 1st sample", EntryField::sd1fld},
-            {entries.sd2, "Please enter the standard deviation of the 2nd sample", EntryField::sd2fld},
-            {entries.n1, "Please enter the N of the 1st sample", EntryField::n1fld},
-            {entries.n2, "Please enter the N of the 2nd sample", EntryField::n2fld},
-        })) {
+    if (auto missing = FindMissing(entries, {entries.n2, "Please enter the N of the 2nd sample", EntryField::n2fld}))
         return *missing;
-    }
     const double m1 = Val(entries.m1);
     const double m2 = Val(entries.m2);
     const double sd1 = Val(entries.sd1);
@@ -89,16 +90,9 @@ std::variant<EntryError, Computed> ComputeIndependentMeans(const Entries& entrie
 }
 
 std::variant<EntryError, Computed> ComputeRelatedMeans(const Entries& entries) {
-    if (auto missing = FindMissing({
-            {entries.m1, "Please enter the mean of the 1st sample", EntryField::m1fld},
-            {entries.m2, "Please enter the mean of the 2nd sample", EntryField::m2fld},
-            {entries.sd1, "Please enter the standard deviation of the 1st sample", EntryField::sd1fld},
-            {entries.sd2, "Please enter the standard deviation of the 2nd sample", EntryField::sd2fld},
-            {entries.n1, "Please enter the N of the 1st sample", EntryField::n1fld},
-            {entries.r, "Please enter the correlation between Sample 1 and Sample 2", EntryField::rfld},
-        })) {
+    if (auto missing = FindMissing(
+            entries, {entries.r, "Please enter the correlation between Sample 1 and Sample 2", EntryField::rfld}))
         return *missing;
-    }
     const double m1 = Val(entries.m1);
     const double m2 = Val(entries.m2);
     const double sd1 = Val(entries.sd1);
