@@ -1,0 +1,125 @@
+// Thousands of random user actions on the main window and its two companion
+// windows, each followed by the checks of what must always hold; a failure is
+// reported with its seed and the shortest event list found that repeats it.
+// For exploring: soak_tests --soak_seed=N --soak_events=N
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "crash_note.h"
+#include "shrink.h"
+#include "soak_event.h"
+#include "soak_session.h"
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20240611;
+constexpr std::size_t kDefaultEvents = 10000;
+constexpr std::array<std::uint64_t, 3> kMoreSeeds = {1, 77, 4242};
+constexpr std::size_t kMoreEvents = 10000;
+constexpr std::chrono::seconds kShrinkBudget{240};
+
+// The value of --name=N on the command line; the test main hands every
+// argument to the application.
+std::optional<std::uint64_t> Flag(std::string_view name) {
+    const QString prefix =
+        QStringLiteral("--%1=").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (const QString& argument : QCoreApplication::arguments()) {
+        if (!argument.startsWith(prefix)) continue;
+        bool ok = false;
+        const std::uint64_t value = argument.mid(prefix.size()).toULongLong(&ok);
+        if (ok) return value;
+    }
+    return std::nullopt;
+}
+
+std::string Report(std::uint64_t seed, std::size_t count, const SoakFailure& failure,
+                   const std::vector<SoakEvent>& shrunk, const SoakFailure& shrunkFailure) {
+    std::ostringstream out;
+    out << "Soak with seed " << seed << " (" << count << " events) broke \"" << failure.invariant << "\" after event "
+        << failure.index + 1 << ": " << failure.detail << "\n"
+        << "Shortest list found, " << shrunk.size() << " events on fresh windows:\n";
+    for (std::size_t i = 0; i < shrunk.size(); ++i) out << "  " << i + 1 << ". " << Describe(shrunk[i]) << "\n";
+    out << "It ends with: " << shrunkFailure.detail << "\n"
+        << "Whole run again: soak_tests --soak_seed=" << seed << " --soak_events=" << failure.index + 1;
+    return out.str();
+}
+
+void Soak(std::uint64_t seed, std::size_t count) {
+    // The undefined-behaviour sanitizer ends the process without the note: this line names the run.
+    std::cout << "soak: seed " << seed << ", " << count << " events" << std::endl;
+    ArmCrashNote();
+    const std::vector<SoakEvent> events = GenerateSoakEvents(seed, count);
+    const std::optional<SoakFailure> failure = ReplaySoak(events, [seed, count, &events](std::size_t index) {
+        SetCrashNote("soak seed " + std::to_string(seed) + " (" + std::to_string(count) + " events), event " +
+                     std::to_string(index + 1) + ": " + Describe(events[index]) +
+                     "; again: soak_tests --soak_seed=" + std::to_string(seed) +
+                     " --soak_events=" + std::to_string(index + 1));
+    });
+    if (!failure) return;
+    SetCrashNote("soak seed " + std::to_string(seed) + ", while shrinking the failing list");
+
+    const std::vector<SoakEvent> failing(events.begin(),
+                                         events.begin() + static_cast<std::ptrdiff_t>(failure->index) + 1);
+    const auto stillFails = [&failure](const std::vector<SoakEvent>& candidate) {
+        const std::optional<SoakFailure> again = ReplaySoak(candidate);
+        return again && again->invariant == failure->invariant;
+    };
+    const std::vector<SoakEvent> shrunk = ShrinkFailingList(failing, stillFails, kShrinkBudget);
+    const std::optional<SoakFailure> shrunkFailure = ReplaySoak(shrunk);
+    ASSERT_TRUE(shrunkFailure) << "the failure did not repeat on replay: " << failure->invariant << ": "
+                               << failure->detail;
+    ADD_FAILURE() << Report(seed, count, *failure, shrunk, *shrunkFailure);
+}
+
+TEST(SoakTest, TenThousandRandomUserActionsKeepEveryInvariant) {
+    Soak(Flag("soak_seed").value_or(kDefaultSeed), Flag("soak_events").value_or(kDefaultEvents));
+}
+
+TEST(SoakTest, ThreeMoreSeedsKeepEveryInvariant) {
+    for (std::uint64_t seed : kMoreSeeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Soak(seed, kMoreEvents);
+    }
+}
+
+std::vector<std::string> Described(const std::vector<SoakEvent>& events) {
+    std::vector<std::string> lines;
+    for (const SoakEvent& event : events) lines.push_back(Describe(event));
+    return lines;
+}
+
+TEST(SoakTest, TheSameSeedDrawsTheSameEventsAndAnotherSeedOthers) {
+    const std::vector<std::string> first = Described(GenerateSoakEvents(kDefaultSeed, 500));
+    EXPECT_EQ(Described(GenerateSoakEvents(kDefaultSeed, 500)), first);
+    EXPECT_NE(Described(GenerateSoakEvents(kDefaultSeed + 1, 500)), first);
+}
+
+TEST(SoakTest, ShrinkingKeepsOnlyWhatTheFailureNeeds) {
+    std::vector<int> list;
+    for (int i = 0; i < 200; ++i) list.push_back(i);
+    // Fails when 17 comes before 150, and 99 is there.
+    const auto fails = [](const std::vector<int>& candidate) {
+        bool seen17 = false, seen99 = false;
+        for (int value : candidate) {
+            if (value == 17) seen17 = true;
+            if (value == 99) seen99 = true;
+            if (value == 150 && seen17 && seen99) return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(ShrinkFailingList(list, fails, std::chrono::seconds(60)), std::vector<int>({17, 99, 150}));
+}
+
+}  // namespace
