@@ -1,42 +1,60 @@
 #!/usr/bin/env bash
-# Start-up time (process start to first window shown) and peak memory of the
-# program against a bare Qt program with one empty window, side by side, on a
-# virtual display. Usage: startup_bench.sh <folder with vornel and bare_window> [runs]
+# Start-up time (process start to first window mapped) and peak memory of the
+# program and of the bare Qt yardsticks, on the current X display. The runs
+# take turns so that a change in the machine's load hits every program alike.
+# Usage: startup_bench.sh <folder with vornel, bare_window, bare_text_window> [runs]
+# Prints one line per program: name, median start-up in ms, median peak memory in KiB.
 set -euo pipefail
 bin=$1
-runs=${2:-10}
+runs=${2:-21}
+programs=(bare_window bare_text_window vornel)
 
-# Milliseconds from start until the process shows a window, then its peak
-# resident memory in KiB; the process is ended afterwards.
+# One watcher of the whole display reports each window as it is mapped: far
+# finer than polling for the window, since every poll is a process of its own.
+coproc WATCH { exec stdbuf -oL xev -root -event substructure; }
+trap 'kill "$WATCH_PID" 2>/dev/null || true' EXIT
+sleep 0.3
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Milliseconds (to a tenth) from start until the process maps a window, then
+# its peak resident memory in KiB; the process is ended afterwards.
 measure() {
-  local program=$1 start pid shown_ms rss
-  start=$(date +%s%N)
+  local program=$1 start pid line shown_us rss
+  while read -r -t 0.05 line <&"${WATCH[0]}"; do :; done
+  start=$(now_us)
   "$program" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
-  shown_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  until read -r -t 0.1 line <&"${WATCH[0]}" && [[ $line == MapNotify* ]]; do
+    if ! kill -0 "$pid" 2>/dev/null || (( $(now_us) - start > 20000000 )); then
+      echo "startup_bench: $program showed no window" >&2
+      kill "$pid" 2>/dev/null || true
+      exit 1
+    fi
+  done
+  shown_us=$(( $(now_us) - start ))
   sleep 0.5
   rss=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "$shown_ms $rss"
+  echo "$(awk -v us="$shown_us" 'BEGIN {printf "%.1f", us / 1000}') $rss"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-run_all() {
-  local program=$1 i
-  for ((i = 0; i < runs; i++)); do measure "$program"; done
-}
+results=$(mktemp)
+trap 'kill "$WATCH_PID" 2>/dev/null || true; rm -f "$results"' EXIT
+# One round first that is not counted: it fills the file caches.
+for program in "${programs[@]}"; do measure "$bin/$program" >/dev/null; done
+for ((i = 0; i < runs; i++)); do
+  for program in "${programs[@]}"; do
+    figures=$(measure "$bin/$program")
+    echo "$program $figures" >>"$results"
+  done
+done
 
-bare=$(run_all "$bin/bare_window")
-vornel=$(run_all "$bin/vornel")
-bare_ms=$(cut -d' ' -f1 <<<"$bare" | median)
-bare_kib=$(cut -d' ' -f2 <<<"$bare" | median)
-vornel_ms=$(cut -d' ' -f1 <<<"$vornel" | median)
-vornel_kib=$(cut -d' ' -f2 <<<"$vornel" | median)
-
-printf '%-22s %12s %12s %8s %6s\n' measure "bare Qt" Vornel ratio goal
-printf '%-22s %12s %12s %8.2f %6s\n' "start-up (ms, median)" "$bare_ms" "$vornel_ms" \
-  "$(awk -v a="$vornel_ms" -v b="$bare_ms" 'BEGIN {print a / b}')" "1.20"
-printf '%-22s %12s %12s %8.2f %6s\n' "peak memory (KiB)" "$bare_kib" "$vornel_kib" \
-  "$(awk -v a="$vornel_kib" -v b="$bare_kib" 'BEGIN {print a / b}')" "1.15"
+printf '%-18s %8s %10s\n' program start_ms peak_kib
+for program in "${programs[@]}"; do
+  printf '%-18s %8s %10s\n' "$program" \
+    "$(awk -v p="$program" '$1 == p {print $2}' "$results" | median)" \
+    "$(awk -v p="$program" '$1 == p {print $3}' "$results" | median)"
+done

@@ -3,8 +3,13 @@
 #include "resource_manager.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
+
+#include <utility>
 
 #include "picture.h"
 #include "runtime.h"
@@ -38,11 +43,17 @@ void SetResourceFolder(std::filesystem::path folder) {
 }
 
 // Pixmaps belong to the user-interface thread of a running application.
+// The format comes from the file's suffix: guessing it from the contents
+// would load every image-format plug-in, which costs the splash window's
+// start-up time and memory for pictures that are all PNG.
 std::shared_ptr<Picture> RuntimeGetPictureFromResourceManager(const std::string& fileName) {
     CheckUIThread("RuntimeGetPictureFromResourceManager");
     if (!IsPlainFileName(fileName)) return nullptr;
     const auto path = ResourceFolder() / fileName;
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(path.string()))) return nullptr;
-    return std::make_shared<Picture>(std::move(pixmap));
+    const QString file = QString::fromStdString(path.string());
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) return nullptr;
+    return std::make_shared<Picture>(QPixmap::fromImage(std::move(image)));
 }
