@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "mouse_down.h"
 #include "property_table.h"
 #include "runtime.h"
 
@@ -28,15 +29,7 @@ protected:
     }
     void enterEvent(QEnterEvent*) override { m_owner.MouseEnter.Raise(m_owner.DesignName(), m_owner); }
     void leaveEvent(QEvent*) override { m_owner.MouseExit.Raise(m_owner.DesignName(), m_owner); }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (!m_owner.MouseDown.IsBound()) {
-            event->ignore();
-            return;
-        }
-        const QPoint at = event->position().toPoint();
-        m_owner.MouseDown.Raise(m_owner.DesignName(), m_owner, at.x(), at.y());
-        event->accept();
-    }
+    void mousePressEvent(QMouseEvent* event) override { RaiseMouseDownOrPassOn(m_owner, *event); }
 
 private:
     Canvas& m_owner;

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "mouse_down.h"
 #include "property_table.h"
 #include "runtime.h"
 
@@ -16,15 +17,7 @@ public:
     explicit Frame(GroupBox& owner) : m_owner(owner) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (!m_owner.MouseDown.IsBound()) {
-            event->ignore();
-            return;
-        }
-        const QPoint at = event->position().toPoint();
-        m_owner.MouseDown.Raise(m_owner.DesignName(), m_owner, at.x(), at.y());
-        event->accept();
-    }
+    void mousePressEvent(QMouseEvent* event) override { RaiseMouseDownOrPassOn(m_owner, *event); }
 
 private:
     GroupBox& m_owner;
