@@ -58,11 +58,7 @@ Color Label::TextColor() const {
 void Label::TextColor(Color color) {
     CheckUIThread("Label.TextColor");
     m_textColor = color;
-    QPalette palette = LabelOf(*this).palette();
-    // The disabled colour stays the style's, so that a disabled label looks disabled.
-    palette.setColor(QPalette::Active, QPalette::WindowText, ToQColor(color));
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(color));
-    LabelOf(*this).setPalette(palette);
+    SetEnabledTextColor(LabelOf(*this), QPalette::WindowText, color);
 }
 
 std::int64_t Label::TextAlignment() const {

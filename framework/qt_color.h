@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +15,21 @@ inline QColor ToQColor(Color color) {
     const std::uint32_t v = color.value;
     return QColor(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF),
                   255 - static_cast<int>((v >> 24) & 0xFF));
+}
+
+// A text colour for the enabled control only: disabled, it keeps the style's
+// greyed colour, so that it looks disabled.
+inline void SetEnabledTextColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Active, role, ToQColor(color));
+    palette.setColor(QPalette::Inactive, role, ToQColor(color));
+    widget.setPalette(palette);
+}
+
+inline void SetBaseColor(QWidget& widget, Color color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    widget.setPalette(palette);
 }
 
 // Pixel values beyond what a screen could show are cut to this range.

@@ -77,10 +77,7 @@ Color TextArea::TextColor() const {
 void TextArea::TextColor(Color color) {
     CheckUIThread("TextArea.TextColor");
     m_textColor = color;
-    QPalette palette = EditOf(*this).palette();
-    palette.setColor(QPalette::Active, QPalette::Text, ToQColor(color));
-    palette.setColor(QPalette::Inactive, QPalette::Text, ToQColor(color));
-    EditOf(*this).setPalette(palette);
+    SetEnabledTextColor(EditOf(*this), QPalette::Text, color);
 }
 
 Color TextArea::BackgroundColor() const {
@@ -91,9 +88,7 @@ Color TextArea::BackgroundColor() const {
 void TextArea::BackgroundColor(Color color) {
     CheckUIThread("TextArea.BackgroundColor");
     m_backgroundColor = color;
-    QPalette palette = EditOf(*this).palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    EditOf(*this).setPalette(palette);
+    SetBaseColor(EditOf(*this), color);
 }
 
 std::int64_t TextArea::TextAlignment() const {

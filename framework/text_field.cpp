@@ -84,10 +84,7 @@ Color TextField::TextColor() const {
 void TextField::TextColor(Color color) {
     CheckUIThread("TextField.TextColor");
     m_textColor = color;
-    QPalette palette = EditOf(*this).palette();
-    palette.setColor(QPalette::Active, QPalette::Text, ToQColor(color));
-    palette.setColor(QPalette::Inactive, QPalette::Text, ToQColor(color));
-    EditOf(*this).setPalette(palette);
+    SetEnabledTextColor(EditOf(*this), QPalette::Text, color);
 }
 
 Color TextField::BackgroundColor() const {
@@ -98,9 +95,7 @@ Color TextField::BackgroundColor() const {
 void TextField::BackgroundColor(Color color) {
     CheckUIThread("TextField.BackgroundColor");
     m_backgroundColor = color;
-    QPalette palette = EditOf(*this).palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    EditOf(*this).setPalette(palette);
+    SetBaseColor(EditOf(*this), color);
 }
 
 std::int64_t TextField::TextAlignment() const {
