@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once as a normal build with warnings as errors,
-# fuzzing for a bounded time, then once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Builds and runs every test: once as the optimised build people run, with
+# warnings as errors, fuzzing for a bounded time, then once more unoptimised
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +9,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNEL_WERROR=ON >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
@@ -20,6 +20,6 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 # The fuzz targets: their regression inputs, then 30 s of fuzzing each.
 VORNEL_FUZZ_BUILD="$PWD/build/fuzz" scripts/fuzz.sh 30
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNEL_SANITIZE=ON >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNEL_WERROR=ON -DVORNEL_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs"

@@ -66,6 +66,10 @@ splash=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1
 # only in the extended name that a task bar reads.
 xprop -id "$splash" WM_NAME | grep -qE '= *$' || fail "the splash has a title: $(xprop -id "$splash" WM_NAME)"
 xprop -id "$splash" _MOTIF_WM_HINTS | grep -qE '= 0x[0-9a-f]+, 0x[0-9a-f]+, 0x0,' || fail "the splash has a title bar"
+# The title picture's band is not plain white: the picture was found where the program lies.
+import -window "$splash" "$out/e2e_splash.png"
+title_mean=$(convert "$out/e2e_splash.png" -crop 490x76+5+40 -colorspace Gray -format '%[fx:mean]' info:)
+awk -v m="$title_mean" 'BEGIN { exit !(m < 0.98) }' || fail "the splash shows no title picture (mean $title_mean)"
 
 step "pressing a key in the splash"
 xdotool windowfocus --sync "$splash"

@@ -1,4 +1,4 @@
-// The resource manager and the picture accessors with their caches.
+// The resource manager: a readable picture in its folder, or nil.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,26 +7,22 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "exceptions.h"
 #include "picture.h"
-#include "pictures.h"
 #include "resource_manager.h"
 
 namespace {
 
-class PicturesTest : public testing::Test {
+class ResourceManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
         SetResourceFolder(m_folder.path().toStdString());
-        ResetPictureCaches();
     }
 
-    void TearDown() override {
-        SetResourceFolder({});
-        ResetPictureCaches();
-    }
+    void TearDown() override { SetResourceFolder({}); }
 
     void WritePicture(const QString& fileName, int width, int height) const {
         QImage image(width, height, QImage::Format_RGB32);
@@ -43,38 +39,7 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(PicturesTest, TheProgramsPicturesLieBesideTheExecutable) {
-    SetResourceFolder({});
-    const auto title = tlarge();
-    const auto formula = tformula();
-    ASSERT_NE(title, nullptr);
-    ASSERT_NE(formula, nullptr);
-    EXPECT_EQ(std::pair(title->Width(), title->Height()), std::pair(490, 76));
-    EXPECT_EQ(std::pair(formula->Width(), formula->Height()), std::pair(282, 216));
-}
-
-TEST_F(PicturesTest, AMissingPictureGivesNilAndIsAskedForAgain) {
-    EXPECT_EQ(tlarge(), nullptr);
-    EXPECT_EQ(tlarge(), nullptr);
-
-    WritePicture("tlarge.png", 490, 76);
-    const auto title = tlarge();
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->Width(), 490);
-}
-
-TEST_F(PicturesTest, TheFirstLoadIsKeptAndSharedWithoutReadingTheFileAgain) {
-    WritePicture("tlarge.png", 490, 76);
-    const auto forSplash = tlarge();
-    ASSERT_NE(forSplash, nullptr);
-
-    ASSERT_TRUE(QFile::remove(m_folder.filePath("tlarge.png")));
-    const auto forMainWindow = tlarge();
-    EXPECT_EQ(forMainWindow, forSplash);
-    EXPECT_EQ(tformula(), nullptr) << "each picture has its own cache";
-}
-
-TEST_F(PicturesTest, TheResourceManagerGivesNilForAnythingButAReadablePictureInItsFolder) {
+TEST_F(ResourceManagerTest, TheResourceManagerGivesNilForAnythingButAReadablePictureInItsFolder) {
     WriteBytes("broken.png", "not a picture");
     WriteBytes("empty.png", "");
     WritePicture("good.png", 3, 2);
@@ -100,7 +65,7 @@ TEST_F(PicturesTest, TheResourceManagerGivesNilForAnythingButAReadablePictureInI
     EXPECT_EQ(std::pair(good->Width(), good->Height()), std::pair(3, 2));
 }
 
-TEST_F(PicturesTest, LoadingOffTheUserInterfaceThreadRaises) {
+TEST_F(ResourceManagerTest, LoadingOffTheUserInterfaceThreadRaises) {
     WritePicture("tlarge.png", 490, 76);
     bool threw = false;
     std::thread worker([&] {

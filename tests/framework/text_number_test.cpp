@@ -159,7 +159,7 @@ TEST(FormatTest, AgreesWithPrintfOnRandomBitPatterns) {
         expected.resize(static_cast<std::size_t>(
             std::snprintf(expected.data(), expected.size(), "%.3f", std::fabs(value))));
         if (expected.rfind("0.", 0) == 0) expected.erase(0, 1);
-        expected.insert(0, value < 0 ? "-" : "+");
+        expected = (value < 0 ? '-' : '+') + expected;
         EXPECT_EQ(text, expected) << value;
     }
 }

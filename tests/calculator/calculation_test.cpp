@@ -151,7 +151,7 @@ TEST_F(CalculationTest, AcceptsTheEdgesOfTheRanges) {
 
 TEST_F(CalculationTest, OneBlankIsNotEmptyAndReadsAsZero) {
     Entries entries = kIndependent;
-    entries.m1 = " ";
+    entries.m1 = std::string(1, ' ');
     EXPECT_EQ(Succeed(1, entries).tText, Succeed(1, {"0", "12", "2", "3", "20", "25", ""}).tText);
 }
 
