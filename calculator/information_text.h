@@ -8,4 +8,4 @@ inline constexpr std::string_view kInformationText =
     "Probability calculation via Algorithm 8.7 from: Cooke, D., Craven, A. H., & Clarke, G. M. (1990). "
     "Basic statistical computing (2nd ed.). Edward Arnold.\r\n"
     "\r\n"
-    "Vornel is copyright 1996-2026 the Vornel developers. All rights reserved. ";
+    "Vornel is copyright 2026 the Vornel developers. All rights reserved. ";

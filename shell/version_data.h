@@ -2,4 +2,4 @@
    version resource, so it stays plain preprocessor text. */
 #pragma once
 
-#define VORNEL_LONG_VERSION "Vornel 4.0, copyright 1996-2026 the Vornel developers"
+#define VORNEL_LONG_VERSION "Vornel 4.0, copyright 2026 the Vornel developers"

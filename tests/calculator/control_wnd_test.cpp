@@ -152,7 +152,7 @@ TEST_F(ControlWndTest, OpensWithTheTestChoiceAndTheButtonsOnlyInAFixedWindowWith
     EXPECT_EQ(W().CalcBtn().Caption(), "Calculate");
     EXPECT_EQ(W().ClearBtn().Caption(), "Clear");
     EXPECT_EQ(W().PushButton1().Caption(), "?");
-    EXPECT_NE(W().copyright().Text().find("the Vornel developers"), std::string::npos);
+    EXPECT_EQ(W().copyright().Text(), "Vornel 4.0, copyright 2026 the Vornel developers");
 
     // A field inside a sample box sits at window coordinates; n2fld and rfld share one rectangle.
     EXPECT_EQ(W().m1fld().Widget().mapTo(&W().Content(), QPoint(0, 0)), QPoint(52, 192));

@@ -12,7 +12,6 @@
 
 #include "about_wnd.h"
 #include "control_wnd.h"
-#include "version_data.h"
 #include "window_test_support.h"
 
 namespace {
@@ -40,7 +39,7 @@ TEST_F(AboutWndTest, TheSplashIsAPlainWhiteBoxWithTheTitlePictureAndTheCreditLin
     EXPECT_TRUE(splash.Frame().windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash.Content().size(), QSize(500, 200));
     EXPECT_EQ(splash.Content().palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(splash.StaticText5().Text(), VORNEL_LONG_VERSION);
+    EXPECT_EQ(splash.StaticText5().Text(), "Vornel 4.0, copyright 2026 the Vornel developers");
     EXPECT_EQ(splash.StaticText5().Widget().geometry(), QRect(5, 113, 490, 21));
     ASSERT_NE(splash.Canvas1().Backdrop(), nullptr);
     EXPECT_EQ(splash.Canvas1().Backdrop(), tlarge());

@@ -94,7 +94,7 @@ TEST_F(StartupTest, TheApplicationObjectCarriesItsVersionData) {
     EXPECT_EQ(application->BugVersion(), 0);
     EXPECT_EQ(application->NonReleaseVersion(), 0);
     EXPECT_EQ(application->StageCode(), 3);
-    EXPECT_EQ(application->LongVersion(), VORNEL_LONG_VERSION);
+    EXPECT_EQ(application->LongVersion(), "Vornel 4.0, copyright 2026 the Vornel developers");
     EXPECT_EQ(application->ShortVersion(), "4.0");
     EXPECT_EQ(application->PackageInfo(), "Vornel");
 }

@@ -20,7 +20,7 @@ expect() {
   fi
 }
 for text in FileVersion 4.0.0.0 ProductVersion 4.0 Release Final ProductName FileDescription InternalName \
-            PackageInfo Vornel LongVersion "Vornel 4.0, copyright 1996-2026 the Vornel developers"; do
+            PackageInfo Vornel LongVersion "Vornel 4.0, copyright 2026 the Vornel developers"; do
   expect utf16.txt "$text"
 done
 grep -qF 'level="asInvoker"' "$work/bytes.txt" || { echo "manifest: not run as the invoking user"; failures=$((failures + 1)); }
