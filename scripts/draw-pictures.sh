@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Redraws resources/tlarge.png and resources/tformula.png with the generator.
+# Redraws resources/tlarge.png and resources/tformula.png with the generator,
+# and their twice-sized versions tlarge@2x.png and tformula@2x.png.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-pictures}"

@@ -1,5 +1,7 @@
 // Draws the program's two pictures, the title and the t formulas, into the
-// folder given on the command line. Run it only when the pictures change.
+// folder given on the command line, each once at its own size and once at
+// twice the size ("@2x") for high-resolution displays. Run it only when the
+// pictures change.
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -145,14 +147,18 @@ void DrawHeading(QPainter& painter, QPointF baseline, const QString& text) {
     painter.setPen(kInk);
 }
 
-QImage BlankImage(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+// A white image of the given logical size with ratio device pixels to each
+// logical pixel: painters on it draw in logical pixels, so the same drawing
+// code gives the sharp picture at every ratio.
+QImage BlankImage(int width, int height, int ratio) {
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
 
-QImage DrawTitle() {
-    QImage image = BlankImage(490, 76);
+QImage DrawTitle(int ratio) {
+    QImage image = BlankImage(490, 76, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -174,8 +180,8 @@ QImage DrawTitle() {
     return image;
 }
 
-QImage DrawFormulas() {
-    QImage image = BlankImage(282, 216);
+QImage DrawFormulas(int ratio) {
+    QImage image = BlankImage(282, 216, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -200,6 +206,19 @@ QImage DrawFormulas() {
     return image;
 }
 
+struct PictureDrawing {
+    const char* baseName;
+    QImage (*draw)(int ratio);
+};
+
+constexpr PictureDrawing kPictures[] = {{"tlarge", DrawTitle}, {"tformula", DrawFormulas}};
+
+// Qt's naming of a picture drawn for a device pixel ratio: "name@2x.png".
+QString FileName(const char* baseName, int ratio) {
+    const QString name = QString::fromLatin1(baseName);
+    return ratio == 1 ? name + QStringLiteral(".png") : QStringLiteral("%1@%2x.png").arg(name).arg(ratio);
+}
+
 bool Save(const QImage& image, const QString& folder, const QString& fileName) {
     const QString path = folder + u'/' + fileName;
     if (image.save(path, "PNG")) return true;
@@ -222,7 +241,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool saved = Save(DrawTitle(), folder, QStringLiteral("tlarge.png")) &&
-                       Save(DrawFormulas(), folder, QStringLiteral("tformula.png"));
-    return saved ? 0 : 1;
+    for (const PictureDrawing& picture : kPictures)
+        for (const int ratio : {1, 2})
+            if (!Save(picture.draw(ratio), folder, FileName(picture.baseName, ratio))) return 1;
+    return 0;
 }
