@@ -25,6 +25,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!backdrop) return;
         QPainter painter(this);
+        // Only a picture whose device pixel ratio is not the screen's is
+        // scaled (a twice-sized picture on a plain screen); a picture of the
+        // screen's own ratio is copied pixel for pixel either way.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, *backdrop);
     }
     void enterEvent(QEnterEvent*) override { m_owner.MouseEnter.Raise(m_owner.DesignName(), m_owner); }

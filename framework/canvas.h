@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view kClassName = "Canvas";
     Canvas();
 
-    // Drawn at the top-left corner, not scaled; nil shows nothing.
+    // Drawn at the top-left corner at its logical size (its pixel size over
+    // its device pixel ratio); nil shows nothing.
     std::shared_ptr<const QPixmap> Backdrop() const;
     void Backdrop(std::shared_ptr<const QPixmap> picture);
     bool AllowFocus() const;

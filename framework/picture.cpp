@@ -6,9 +6,9 @@
 Picture::Picture(QPixmap pixmap) : QPixmap(std::move(pixmap)) {}
 
 int Picture::Width() const {
-    return width();
+    return deviceIndependentSize().toSize().width();
 }
 
 int Picture::Height() const {
-    return height();
+    return deviceIndependentSize().toSize().height();
 }

@@ -8,6 +8,7 @@ class Picture : public QPixmap {
 public:
     explicit Picture(QPixmap pixmap);
 
+    // In logical pixels, whatever the picture's device pixel ratio.
     int Width() const;
     int Height() const;
 };

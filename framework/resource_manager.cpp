@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -27,6 +28,26 @@ bool IsPlainFileName(const std::string& fileName) {
     return !fileName.empty() && path.filename() == path && fileName != "." && fileName != "..";
 }
 
+// Qt's name for the picture drawn at twice the size: "tlarge.png" -> "tlarge@2x.png".
+std::string TwiceSizedFileName(const std::string& fileName) {
+    const std::filesystem::path path(fileName);
+    return path.stem().string() + "@2x" + path.extension().string();
+}
+
+// The format comes from the file's suffix: guessing it from the contents
+// would load every image-format plug-in, which costs the splash window's
+// start-up time and memory for pictures that are all PNG.
+std::shared_ptr<Picture> ReadPicture(const std::string& fileName, int devicePixelRatio) {
+    const auto path = ResourceFolder() / fileName;
+    const QString file = QString::fromStdString(path.string());
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) return nullptr;
+    image.setDevicePixelRatio(devicePixelRatio);
+    return std::make_shared<Picture>(QPixmap::fromImage(std::move(image)));
+}
+
 }  // namespace
 
 std::filesystem::path ResourceFolder() {
@@ -43,17 +64,14 @@ void SetResourceFolder(std::filesystem::path folder) {
 }
 
 // Pixmaps belong to the user-interface thread of a running application.
-// The format comes from the file's suffix: guessing it from the contents
-// would load every image-format plug-in, which costs the splash window's
-// start-up time and memory for pictures that are all PNG.
+// A picture is loaded once and shared by windows that may lie on different
+// screens, so it is chosen for the sharpest of them (the application's ratio
+// is the highest of all its screens'): scaled down on a plainer screen it
+// stays sharp, where the plain picture scaled up would blur.
 std::shared_ptr<Picture> RuntimeGetPictureFromResourceManager(const std::string& fileName) {
     CheckUIThread("RuntimeGetPictureFromResourceManager");
     if (!IsPlainFileName(fileName)) return nullptr;
-    const auto path = ResourceFolder() / fileName;
-    const QString file = QString::fromStdString(path.string());
-    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull()) return nullptr;
-    return std::make_shared<Picture>(QPixmap::fromImage(std::move(image)));
+    if (qGuiApp->devicePixelRatio() > 1)
+        if (auto twiceSized = ReadPicture(TwiceSizedFileName(fileName), 2)) return twiceSized;
+    return ReadPicture(fileName, 1);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -63,6 +64,17 @@ TEST_F(ResourceManagerTest, TheResourceManagerGivesNilForAnythingButAReadablePic
     const auto good = RuntimeGetPictureFromResourceManager("good.png");
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(std::pair(good->Width(), good->Height()), std::pair(3, 2));
+}
+
+TEST_F(ResourceManagerTest, OnAPlainScreenThePlainFileIsLoadedEvenBesideItsTwiceSizedVersion) {
+    ASSERT_EQ(qGuiApp->devicePixelRatio(), 1);
+    WritePicture("title.png", 3, 2);
+    WritePicture("title@2x.png", 6, 4);
+
+    const auto title = RuntimeGetPictureFromResourceManager("title.png");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->size(), QSize(3, 2));
+    EXPECT_EQ(title->devicePixelRatio(), 1);
 }
 
 TEST_F(ResourceManagerTest, LoadingOffTheUserInterfaceThreadRaises) {
