@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 #include "exceptions.h"
@@ -258,6 +262,26 @@ TEST_F(WindowTest, APlainBoxGetsEveryKeyAndEveryPressAlsoOnItsLabelAndCanvas) {
     }
     EXPECT_EQ(Log().entries, (std::vector<std::string>{"PlainWnd.KeyDown q", "PlainWnd.KeyDown \t",
                                                        "PlainWnd.MouseDown 20,50", "PlainWnd.MouseDown 100,125"}));
+}
+
+// A picture made for a sharper screen, shown on a plain one: drawn at its
+// logical size, each screen pixel the average of the two picture columns it
+// covers, not every other column dropped.
+TEST_F(WindowTest, ATwiceSizedBackdropOnAPlainScreenIsDrawnSmoothlyAtItsLogicalSize) {
+    ASSERT_EQ(qGuiApp->devicePixelRatio(), 1);
+    QImage stripes(200, 200, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 == 0 ? 0xff000000 : 0xffffffff);
+    stripes.setDevicePixelRatio(2);
+    Canvas& canvas = TestWnd().canvas();
+    canvas.Backdrop(std::make_shared<QPixmap>(QPixmap::fromImage(stripes)));
+
+    const QImage drawn = canvas.Widget().grab().toImage();
+    ASSERT_EQ(drawn.size(), QSize(100, 100));
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 50), QPoint(50, 1), QPoint(99, 99)}) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        EXPECT_NEAR(qGray(drawn.pixel(at)), 128, 8);
+    }
 }
 
 TEST_F(WindowTest, ASingleShotTimerFiresNotEarlyAndThenStops) {
