@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Photographs the real program on a virtual display scaled by a whole factor,
+# as on a high-resolution screen: the main window with a worked case, then the
+# method-information window.
+# Usage: screenshot-scaled.sh <vornel executable> <scale> <folder for the screenshots>
+set -euo pipefail
+
+program=$1
+scale=$2
+out=$3
+
+if [ -z "${VORNEL_SCALED_DISPLAY_READY:-}" ]; then
+  export VORNEL_SCALED_DISPLAY_READY=1
+  exec timeout 120 xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" "$0" "$@"
+fi
+
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+fail() { echo "screenshot-scaled: FAILED: $*" >&2; exit 1; }
+
+# Waits up to 20 s for a visible window of the program with that title and
+# another size than given (an untitled window carries the program's name on X).
+window_titled() {
+  local title=$1 not_size=${2:-none} window
+  for _ in $(seq 200); do
+    for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+      if [ "$(xdotool getwindowname "$window")" = "$title" ] &&
+        [ "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')" != "$not_size" ]; then
+        echo "$window"
+        return
+      fi
+    done
+    sleep 0.1
+  done
+}
+
+# Clicks at a point of the main window's content area, given in the design's
+# pixels; the content area (400 high) begins below the menu bar.
+click() {
+  local window=$1 x=$2 y=$3 height
+  height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  xdotool mousemove --window "$window" $((x * scale)) $((y * scale + height - 400 * scale)) click 1
+}
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+splash=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+[ -n "$splash" ] || fail "no splash window"
+xdotool windowfocus --sync "$splash"
+xdotool key space
+main=$(window_titled Vornel "$((500 * scale))x$((200 * scale))")
+[ -n "$main" ] || fail "the main window did not open"
+xdotool windowfocus --sync "$main"
+
+click "$main" 60 139
+for field in "92 203 10" "92 248 2" "92 298 20" "253 203 12" "253 248 3" "253 298 25"; do
+  read -r x y text <<<"$field"
+  click "$main" "$x" "$y"
+  xdotool type --delay 20 "$text"
+done
+click "$main" 61 375
+sleep 0.5
+import -window "$main" "$out/main_window.png"
+
+click "$main" 251 375
+information=$(window_titled "t-test Information")
+[ -n "$information" ] || fail "the information window did not open"
+sleep 0.5
+import -window "$information" "$out/information_window.png"
+echo "screenshot-scaled: $out/main_window.png and $out/information_window.png written at scale $scale"
