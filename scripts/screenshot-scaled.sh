@@ -17,20 +17,9 @@ fi
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
 fail() { echo "screenshot-scaled: FAILED: $*" >&2; exit 1; }
 
-# Waits up to 20 s for a visible window of the program with that title and
-# another size than given (an untitled window carries the program's name on X).
+# The visible window of the program with exactly that title, waited for up to 20 s.
 window_titled() {
-  local title=$1 not_size=${2:-none} window
-  for _ in $(seq 200); do
-    for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-      if [ "$(xdotool getwindowname "$window")" = "$title" ] &&
-        [ "$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')" != "$not_size" ]; then
-        echo "$window"
-        return
-      fi
-    done
-    sleep 0.1
-  done
+  timeout 20 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$1\$" | head -n 1 || true
 }
 
 # Clicks at a point of the main window's content area, given in the design's
@@ -49,7 +38,9 @@ splash=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1
 [ -n "$splash" ] || fail "no splash window"
 xdotool windowfocus --sync "$splash"
 xdotool key space
-main=$(window_titled Vornel "$((500 * scale))x$((200 * scale))")
+# The untitled splash also carries the program's name on X: it must be gone first.
+timeout 20 sh -c "until xwininfo -id $splash | grep -q IsUnMapped; do sleep 0.1; done" || fail "the splash stayed"
+main=$(window_titled Vornel)
 [ -n "$main" ] || fail "the main window did not open"
 xdotool windowfocus --sync "$main"
 
