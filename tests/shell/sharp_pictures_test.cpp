@@ -33,8 +33,8 @@ QString PictureFileName(const QString& baseName, int ratio) {
 
 // The picture file made for that ratio, read from the program's resources folder.
 QImage ProgramsPictureFile(const QString& baseName, int ratio) {
-    const QImage image(QString::fromStdString((ResourceFolder() / PictureFileName(baseName, ratio).toStdString()).string()));
-    return image.convertToFormat(QImage::Format_RGB32);
+    const auto path = ResourceFolder() / PictureFileName(baseName, ratio).toStdString();
+    return QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
 }
 
 // The plain picture stretched to the ratio the way a painter stretches it.
@@ -61,10 +61,7 @@ int DifferingPixels(const QImage& one, const QImage& other) {
 class SharpPicturesTest : public testing::Test {
 protected:
     void SetUp() override { StartWithoutWindows(); }
-    void TearDown() override {
-        SetResourceFolder({});
-        StartWithoutWindows();
-    }
+    void TearDown() override { StartWithoutWindows(); }
 };
 
 TEST_F(SharpPicturesTest, TheScreenHasTheRatioThisRunAskedFor) {
@@ -73,7 +70,7 @@ TEST_F(SharpPicturesTest, TheScreenHasTheRatioThisRunAskedFor) {
 
 TEST_F(SharpPicturesTest, EachPictureCanvasDrawsThePictureFileOfTheScreensRatioAtItsDesignedPlace) {
     const struct {
-        const char* canvas;
+        const char* where;
         Canvas& (*build)();
         std::shared_ptr<Picture> (*picture)();
         QString pictureName;
@@ -113,6 +110,10 @@ protected:
         SharpPicturesTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
         SetResourceFolder(m_folder.path().toStdString());
+    }
+    void TearDown() override {
+        SetResourceFolder({});
+        SharpPicturesTest::TearDown();
     }
 
     void WriteTitle(int ratio) const {
