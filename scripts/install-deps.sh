@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev libboost-math-dev
   clang libclang-rt-14-dev
-  binutils-mingw-w64-x86-64
+  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64
   xvfb xdotool x11-utils imagemagick
 )
 
