@@ -78,7 +78,14 @@ private:
         if (!type)
             Fail("unknown property '" + Printable(name) + "' of a " + std::string(m_object.ClassName()) +
                  " at byte " + std::to_string(nameOffset));
-        m_object.SetProperty(name, ReadValue(name, *type));
+        const std::size_t valueOffset = m_offset;
+        const PropertyValue value = ReadValue(name, *type);
+        try {
+            m_object.SetProperty(name, value);
+        } catch (const EnumerationException& error) {
+            Fail("value " + std::to_string(error.Value()) + " of '" + Printable(name) + "' at byte " +
+                 std::to_string(valueOffset) + " is " + error.Choices());
+        }
     }
 
     PropertyValue ReadValue(std::string_view name, PropertyType type) {

@@ -70,7 +70,8 @@ private:
 };
 
 // Applies the records of a design to the object in stream order. An unknown
-// name, or a stream that ends inside a name or a value, raises a
-// RuntimeException naming the object, the property and the byte offset; the
-// records before it stay applied. Exceptions of a setter pass on unchanged.
+// name, a stream that ends inside a name or a value, or a number that the
+// property's enumeration lacks raises a RuntimeException naming the object,
+// the property and the byte offset; the records before it stay applied. Other
+// exceptions of a setter pass on unchanged.
 void SetProperties(Designable& object, std::string_view design);

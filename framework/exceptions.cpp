@@ -11,3 +11,9 @@ ThreadAccessingUIException::ThreadAccessingUIException(const std::string& operat
 
 IllegalCastException::IllegalCastException(const std::string& object, const std::string& expectedClass)
     : RuntimeException(object + " is not a " + expectedClass) {}
+
+EnumerationException::EnumerationException(const std::string& object, const std::string& property,
+                                           std::int64_t value, const std::string& choices)
+    : RuntimeException("'" + object + "': " + property + " " + std::to_string(value) + " is " + choices),
+      m_value(value),
+      m_choices(choices) {}

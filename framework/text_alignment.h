@@ -10,7 +10,7 @@
 #include "text_control.h"
 
 // Horizontal flags of 0 default (left), 1 left, 2 centred, 3 right; other
-// numbers raise RuntimeException naming the control.
+// numbers raise EnumerationException naming the control.
 inline Qt::Alignment HorizontalAlignment(std::int64_t alignment, const std::string& control) {
     switch (alignment) {
         case static_cast<std::int64_t>(TextAlignment::Default):
@@ -19,5 +19,5 @@ inline Qt::Alignment HorizontalAlignment(std::int64_t alignment, const std::stri
         case static_cast<std::int64_t>(TextAlignment::Right): return Qt::AlignRight;
         default: break;
     }
-    throw RuntimeException("'" + control + "': TextAlignment " + std::to_string(alignment) + " is none of 0 to 3");
+    throw EnumerationException(control, "TextAlignment", alignment, "none of 0 to 3");
 }

@@ -41,7 +41,7 @@ std::int64_t Timer::RunMode() const {
 void Timer::RunMode(std::int64_t mode) {
     CheckUIThread("Timer.RunMode");
     if (mode < Off || mode > Multiple)
-        throw RuntimeException("'" + DesignName() + "': RunMode " + std::to_string(mode) + " is none of 0 to 2");
+        throw EnumerationException(DesignName(), "RunMode", mode, "none of 0 to 2");
     m_runMode = mode;
     Restart();
 }

@@ -272,7 +272,7 @@ std::int64_t Window::Type() const {
 void Window::Type(std::int64_t type) {
     CheckUIThread("Window.Type");
     if (type != kTitledType && type != kPlainBoxType)
-        throw RuntimeException("'" + DesignName() + "': window Type " + std::to_string(type) + " is neither 0 nor 2");
+        throw EnumerationException(DesignName(), "Type", type, "neither 0 nor 2");
     m_type = type;
     UpdateFlags();
 }

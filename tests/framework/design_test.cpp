@@ -159,6 +159,44 @@ TEST_F(DesignTest, BadDesignsRaiseNamingObjectPropertyAndOffsetAndKeepEarlierRec
     }
 }
 
+struct BadEnumeration {
+    Designable& object;
+    std::string design;
+    const char* message;
+};
+
+TEST_F(DesignTest, BadEnumerationValuesNameObjectPropertyValueAndTheOffsetWhereTheValueStarts) {
+    const std::string left = Record("Left", {0x05, 0, 0, 0, 0, 0, 0, 0});  // 13 bytes
+    const BadEnumeration cases[] = {
+        {TestWnd().field(), left + Record("TextAlignment", {0x09, 0, 0, 0, 0, 0, 0, 0}),
+         "design of 'field': value 9 of 'TextAlignment' at byte 27 is none of 0 to 3"},
+        {TestWnd().inner(), left + Record("textalignment", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+         "design of 'inner': value -1 of 'textalignment' at byte 27 is none of 0 to 3"},
+        {PlainWnd().Timer1(), Record("RunMode", {0x03, 0, 0, 0, 0, 0, 0, 0}),
+         "design of 'Timer1': value 3 of 'RunMode' at byte 8 is none of 0 to 2"},
+        {TestWnd(), Record("Width", {0x90, 0x01, 0, 0, 0, 0, 0, 0}) + Record("Type", {0x01, 0, 0, 0, 0, 0, 0, 0}),
+         "design of 'TestWnd.TestWnd': value 1 of 'Type' at byte 19 is neither 0 nor 2"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.message);
+        try {
+            SetProperties(bad.object, bad.design);
+            ADD_FAILURE() << "no exception";
+        } catch (const RuntimeException& error) {
+            EXPECT_STREQ(error.what(), bad.message);
+        }
+    }
+}
+
+TEST_F(DesignTest, ABadEnumerationValueSetByCodeNamesObjectPropertyAndValue) {
+    try {
+        TestWnd().field().TextAlignment(9);
+        ADD_FAILURE() << "no exception";
+    } catch (const RuntimeException& error) {
+        EXPECT_STREQ(error.what(), "'field': TextAlignment 9 is none of 0 to 3");
+    }
+}
+
 TEST_F(DesignTest, WriterYieldsTheRecordsOfTheQuestionMarkButton) {
     const std::string written = Design()
                                     .String("Name", "PushButton1")
