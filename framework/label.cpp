@@ -58,7 +58,7 @@ Color Label::TextColor() const {
 void Label::TextColor(Color color) {
     CheckUIThread("Label.TextColor");
     m_textColor = color;
-    SetEnabledTextColor(LabelOf(*this), QPalette::WindowText, color);
+    SetTextColor(LabelOf(*this), QPalette::WindowText, color, DisabledText::AsDesigned);
 }
 
 std::int64_t Label::TextAlignment() const {

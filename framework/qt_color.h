@@ -17,12 +17,16 @@ inline QColor ToQColor(Color color) {
                   255 - static_cast<int>((v >> 24) & 0xFF));
 }
 
-// A text colour for the enabled control only: disabled, it keeps the style's
-// greyed colour, so that it looks disabled.
-inline void SetEnabledTextColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+// What a disabled control draws its text in: the style's greyed colour, so
+// that an entry field looks disabled, or the designed colour, as a caption's
+// own colour already tells its state.
+enum class DisabledText { Greyed, AsDesigned };
+
+inline void SetTextColor(QWidget& widget, QPalette::ColorRole role, Color color, DisabledText disabled) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Active, role, ToQColor(color));
     palette.setColor(QPalette::Inactive, role, ToQColor(color));
+    if (disabled == DisabledText::AsDesigned) palette.setColor(QPalette::Disabled, role, ToQColor(color));
     widget.setPalette(palette);
 }
 

@@ -77,7 +77,7 @@ Color TextArea::TextColor() const {
 void TextArea::TextColor(Color color) {
     CheckUIThread("TextArea.TextColor");
     m_textColor = color;
-    SetEnabledTextColor(EditOf(*this), QPalette::Text, color);
+    SetTextColor(EditOf(*this), QPalette::Text, color, DisabledText::Greyed);
 }
 
 Color TextArea::BackgroundColor() const {

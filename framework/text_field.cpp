@@ -84,7 +84,7 @@ Color TextField::TextColor() const {
 void TextField::TextColor(Color color) {
     CheckUIThread("TextField.TextColor");
     m_textColor = color;
-    SetEnabledTextColor(EditOf(*this), QPalette::Text, color);
+    SetTextColor(EditOf(*this), QPalette::Text, color, DisabledText::Greyed);
 }
 
 Color TextField::BackgroundColor() const {
