@@ -1,8 +1,12 @@
-// TextField on a QLineEdit; KeyDown sees every key first, Tab included.
+// TextField on a QLineEdit; KeyDown sees every key first, Tab included. A
+// read-only field shows its text from the start, and all of it as its tool
+// tip when it is cut, unless the design gives a tool tip.
 #include "text_field.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -31,14 +35,32 @@ protected:
                 return true;
             }
         }
+        if (event->type() == QEvent::ToolTip && isReadOnly() && toolTip().isEmpty() && IsCut()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), displayText(), this);
+            return true;
+        }
         return QLineEdit::event(event);
     }
 
 private:
+    // Whether the text runs past an edge, judged by the characters drawn there.
+    bool IsCut() {
+        const int middle = height() / 2;
+        return cursorPositionAt(QPoint(0, middle)) > 0 || cursorPositionAt(QPoint(width() - 1, middle)) < text().size();
+    }
+
     TextField& m_owner;
 };
 
 QLineEdit& EditOf(const TextField& field) { return static_cast<QLineEdit&>(field.Widget()); }
+
+// The toolkit leaves the cursor after the text, and so shows the tail of a
+// text too long for the field. A read-only field is read, not typed into: it
+// shows the start, the sign and the leading digits. An editable field keeps
+// the cursor at the end, where the user goes on typing.
+void ShowStartIfReadOnly(QLineEdit& edit) {
+    if (edit.isReadOnly()) edit.setCursorPosition(0);
+}
 
 constexpr std::array<Property<TextField>, 16> kTextFieldProperties{{
     {"BackgroundColor", PropertyType::Color,
@@ -74,6 +96,7 @@ std::string TextField::Text() const {
 void TextField::Text(std::string_view text) {
     CheckUIThread("TextField.Text");
     EditOf(*this).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowStartIfReadOnly(EditOf(*this));
 }
 
 Color TextField::TextColor() const {
@@ -137,6 +160,7 @@ bool TextField::ReadOnly() const {
 void TextField::ReadOnly(bool readOnly) {
     CheckUIThread("TextField.ReadOnly");
     EditOf(*this).setReadOnly(readOnly);
+    ShowStartIfReadOnly(EditOf(*this));
 }
 
 std::string TextField::Hint() const {

@@ -1,14 +1,17 @@
 // The result column as a user reads it after "Calculate": the captions in
-// their designed colours, disabled or not.
+// their designed colours, disabled or not, and a result too long for its
+// field read from its start.
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <string>
 
 #include "about_wnd.h"
 #include "control_wnd.h"
-#include "drawn_colour.h"
+#include "drawn_text.h"
 #include "message_dialog.h"
 #include "window_test_support.h"
 
@@ -25,6 +28,7 @@ protected:
     }
 
     void TearDown() override {
+        QToolTip::hideText();
         StartWithoutWindows();
         MessageDialog::SetPresenter({});
     }
@@ -40,6 +44,15 @@ protected:
         QTest::mouseClick(&W().CalcBtn().Widget(), Qt::LeftButton);
     }
 
+    // The tool tip a pause of the mouse over the field's middle brings up.
+    static std::string ToolTipShownOver(TextField& field) {
+        QWidget& widget = field.Widget();
+        const QPoint middle = widget.rect().center();
+        QHelpEvent hover(QEvent::ToolTip, middle, widget.mapToGlobal(middle));
+        QApplication::sendEvent(&widget, &hover);
+        return hover.isAccepted() ? QToolTip::text().toStdString() : std::string();
+    }
+
     class ControlWnd* m_window = nullptr;
 };
 
@@ -51,6 +64,23 @@ TEST_F(ResultDisplayTest, CaptionsDrawTheirDesignedColoursTheDisabledTwoTailedTo
     EXPECT_EQ(DarkestDrawnColour(W().Content(), W().dtail().Widget()), "#777777");
     EXPECT_EQ(DarkestDrawnColour(W().Content(), W().ttext().Widget()), "#999999");
     EXPECT_EQ(DarkestDrawnColour(W().Content(), W().dfText().Widget()), "#999999");
+}
+
+TEST_F(ResultDisplayTest, AResultTooLongForItsFieldShowsItsSignAndFirstDigitsAndWhollyOnHover) {
+    CalculateIndependent("9999999999999999999999", "0");
+
+    const std::string t = "+22360679774997897543680.000";
+    ASSERT_EQ(W().tfld().Text(), t);
+    const QString shown = ShownText(W().tfld().Widget());
+    EXPECT_TRUE(shown.startsWith("+2236")) << shown.toStdString();
+    EXPECT_LT(shown.size(), static_cast<qsizetype>(t.size())) << "the field is too narrow for all of it";
+    EXPECT_EQ(ToolTipShownOver(W().tfld()), t);
+    EXPECT_EQ(W().tfld().Tooltip(), "") << "the designed tool tip stays as designed";
+
+    for (TextField* shortResult : {&W().dfFld(), &W().pfld()}) {
+        EXPECT_EQ(ShownText(shortResult->Widget()).toStdString(), shortResult->Text());
+        EXPECT_EQ(ToolTipShownOver(*shortResult), "");
+    }
 }
 
 }  // namespace
