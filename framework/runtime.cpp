@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "background_task.h"
@@ -22,7 +23,7 @@ struct RuntimeState {
     std::unique_ptr<QApplication> application;
     std::vector<std::function<void()>> initializers;
     std::vector<std::function<void()>> finalizers;
-    std::function<void(const std::exception&)> unhandledObserver;
+    std::function<void(std::exception_ptr)> unhandledObserver;
     int exitCode = 0;
     // argc must outlive the QApplication, which keeps a reference to it.
     int argc = 0;
@@ -92,10 +93,31 @@ std::string TypeNameOf(const std::exception& exception) {
     return "exception";
 }
 
+// "NilObjectException: the control is nil"; only a std::exception has a message.
+std::string Describe(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& caught) {
+        return TypeNameOf(caught) + ": " + caught.what();
+    } catch (...) {
+        return "exception of a type that carries no message";
+    }
+}
+
+// For a failure with nobody left to pass it to.
+void ReportUnhandledWithoutFailing(std::exception_ptr exception) noexcept {
+    try {
+        UnhandledException(std::move(exception));
+    } catch (...) {
+        // A report that fails in turn is dropped: the exit code it set first tells of the failure.
+    }
+}
+
 }  // namespace
 
 void RuntimeInit(int argc, char** argv) {
     auto& state = State();
+    state.exitCode = 0;
     state.argc = argc;
     if (QApplication::instance() == nullptr) state.application = std::make_unique<QApplication>(state.argc, argv);
     SetBackgroundTaskYield(YieldWithoutUserInput);
@@ -123,7 +145,13 @@ void RuntimeRun() {
 }
 
 void RuntimePerformFinalizers() {
-    for (const auto& finalizer : State().finalizers) finalizer();
+    for (const auto& finalizer : std::exchange(State().finalizers, {})) {
+        try {
+            finalizer();
+        } catch (...) {
+            ReportUnhandledWithoutFailing(std::current_exception());
+        }
+    }
 }
 
 int RuntimeExit() {
@@ -139,17 +167,17 @@ void Quit(int code) {
     QCoreApplication::exit(code);
 }
 
-void UnhandledException(const std::exception& exception) {
+void UnhandledException(std::exception_ptr exception) {
     auto& state = State();
     state.exitCode = kUnhandledExceptionExitCode;
     if (state.unhandledObserver) {
-        state.unhandledObserver(exception);
+        state.unhandledObserver(std::move(exception));
         return;
     }
-    std::fprintf(stderr, "Vornel: unhandled %s: %s\n", TypeNameOf(exception).c_str(), exception.what());
+    std::fprintf(stderr, "Vornel: unhandled %s\n", Describe(exception).c_str());
 }
 
-void SetUnhandledExceptionObserver(std::function<void(const std::exception&)> observer) {
+void SetUnhandledExceptionObserver(std::function<void(std::exception_ptr)> observer) {
     State().unhandledObserver = std::move(observer);
 }
 

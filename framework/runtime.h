@@ -16,6 +16,8 @@ void RuntimeAddFinalizer(std::function<void()> finalizer);
 void RuntimePerformInitializers();                       // runs each once, in the order added
 void RunFrameworkInitialization(const std::function<void()>& lateStartup);
 void RuntimeRun();                                       // the event loop, until the application quits
+// Runs each finaliser once, in the order added; one that fails is reported as
+// unhandled, and the rest still run.
 void RuntimePerformFinalizers();
 int RuntimeExit();                                       // the process exit code
 void RuntimeShutdown();                                  // ends the application object; last, before main returns
@@ -23,9 +25,10 @@ void RuntimeShutdown();                                  // ends the application
 // Ends the application with the given exit code.
 void Quit(int code);
 
-// Takes an exception that nobody caught during start-up: reported once, and
-// the process will end with a non-zero exit code.
-void UnhandledException(const std::exception& exception);
+// Takes an exception of any type that nobody caught: the process will end
+// with a non-zero exit code, set first, so that it holds even when the report
+// that follows fails in turn.
+void UnhandledException(std::exception_ptr exception);
 
 // Window, control and menu operations call this first.
 void CheckUIThread(std::string_view operation);
@@ -47,4 +50,4 @@ auto DispatchEvent(std::string_view event, Handler&& handler) -> decltype(handle
 }
 
 // Seam for tests: observe unhandled-exception reports instead of printing them.
-void SetUnhandledExceptionObserver(std::function<void(const std::exception&)> observer);
+void SetUnhandledExceptionObserver(std::function<void(std::exception_ptr)> observer);

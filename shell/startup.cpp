@@ -34,6 +34,16 @@ void InitPluginEntrypoints() {
     BeginStep("InitPluginEntrypoints");
 }
 
+// The exception of any type that the step leaves, or none.
+std::exception_ptr ExceptionLeaving(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SetStartupObserver(std::function<void(std::string_view)> observer) {
@@ -42,13 +52,11 @@ void SetStartupObserver(std::function<void(std::string_view)> observer) {
 
 int RunEntry(int argc, char** argv) {
     RuntimeInit(argc, argv);
-    std::exception_ptr pending;
-    try {
-        RuntimePerformInitializers();
-    } catch (...) {
-        pending = std::current_exception();
-    }
-    Main(pending);
+    const std::exception_ptr pending = ExceptionLeaving(RuntimePerformInitializers);
+    // Main hands every exception to the unhandled-exception report; one that
+    // the report leaves in turn must not skip the finalisers and the exit
+    // step, and the report has set the failing exit code before it began.
+    ExceptionLeaving([&pending] { Main(pending); });
     RuntimePerformFinalizers();
     return RuntimeExit();
 }
@@ -62,8 +70,8 @@ void Main(std::exception_ptr pendingFromInitializers) {
         RunFrameworkInitialization(LateStartup);
         BeginStep("RuntimeRun");
         RuntimeRun();
-    } catch (const std::exception& exception) {
-        UnhandledException(exception);
+    } catch (...) {
+        UnhandledException(std::current_exception());
     }
 }
 

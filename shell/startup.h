@@ -9,7 +9,8 @@
 int RunEntry(int argc, char** argv);
 
 // The start-up function: takes an exception left by the initialisers, or runs
-// the start-up steps and the event loop.
+// the start-up steps and the event loop; an exception of any type that leaves
+// them goes to UnhandledException.
 void Main(std::exception_ptr pendingFromInitializers);
 
 void EarlyStartup();

@@ -1,11 +1,13 @@
-// The start-up sequence: its steps in order, the application object, and an
-// exception that leaves start-up.
+// The start-up sequence: its steps in order, the application object, and
+// exceptions of any type that leave start-up, the event loop, the
+// unhandled-exception report or a finaliser.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,23 @@
 
 namespace {
 
+// Thrown where an exception of no std::exception type is wanted.
+struct NotAnException {};
+
+std::string What(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (int number) {
+        return "int " + std::to_string(number);
+    } catch (const NotAnException&) {
+        return "NotAnException";
+    } catch (...) {
+        return "an exception of another type";
+    }
+}
+
 class StartupTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -29,7 +48,7 @@ protected:
             m_steps.emplace_back(step);
             if (step == m_failingStep) throw RuntimeException("declaring the file types failed");
         });
-        SetUnhandledExceptionObserver([this](const std::exception& exception) { m_reports.emplace_back(exception.what()); });
+        SetUnhandledExceptionObserver([this](std::exception_ptr exception) { m_reports.push_back(What(exception)); });
     }
 
     void TearDown() override {
@@ -120,6 +139,94 @@ TEST_F(StartupTest, AnExceptionInEarlyStartupIsReportedOnceAndOpensNoWindow) {
     EXPECT_EQ(VisibleWindows(), 0);
     EXPECT_EQ(finalizersRun, 1);
     EXPECT_NE(exitCode, 0);
+}
+
+// Where a row of the entry table makes its exception: at the start of a
+// start-up step, inside the event loop, or in the first of two finalisers.
+constexpr std::string_view kInTheEventLoop = "the event loop";
+constexpr std::string_view kInAFinalizer = "the first finaliser";
+
+struct EntryCase {
+    const char* what;
+    std::string_view failingPlace;
+    std::function<void()> raise;
+    bool reportFails;
+    std::string lastStep;
+    std::string report;
+};
+
+class EntryTest : public StartupTest {
+protected:
+    // Runs the entry as the process does, with two finalisers; returns its exit code.
+    int RunTheEntry(const EntryCase& row) {
+        m_steps.clear();
+        m_reports.clear();
+        m_finalizersRun = 0;
+        SetStartupObserver([this, &row](std::string_view step) {
+            m_steps.emplace_back(step);
+            if (step == row.failingPlace) row.raise();
+            if (step == "RuntimeRun") m_inTheLoop.start(0);
+        });
+        SetUnhandledExceptionObserver([this, &row](std::exception_ptr exception) {
+            m_reports.push_back(What(exception));
+            if (row.reportFails) throw NotAnException{};
+        });
+        m_loopAction = [&row] {
+            if (row.failingPlace == kInTheEventLoop) row.raise();
+            Quit(0);
+        };
+        RuntimeAddFinalizer([this, &row] {
+            ++m_finalizersRun;
+            if (row.failingPlace == kInAFinalizer) row.raise();
+        });
+        RuntimeAddFinalizer([this] { ++m_finalizersRun; });
+        char name[] = "vornel";
+        char* argv[] = {name, nullptr};
+        return RunEntry(1, argv);
+    }
+
+    void SetUp() override {
+        StartupTest::SetUp();
+        m_inTheLoop.setSingleShot(true);
+        QObject::connect(&m_inTheLoop, &QTimer::timeout, &m_inTheLoop, [this] { m_loopAction(); });
+    }
+
+    QTimer m_inTheLoop;
+    std::function<void()> m_loopAction;
+    int m_finalizersRun = 0;
+};
+
+TEST_F(EntryTest, AnExceptionOfAnyTypeIsReportedAndTheFinalisersAndTheExitStepStillRun) {
+    const auto runtimeException = [] { throw RuntimeException("a step failed"); };
+    const auto seven = [] { throw 7; };
+    const auto notAnException = [] { throw NotAnException{}; };
+    const EntryCase cases[] = {
+        {"a RuntimeException in early start-up", "InitFileTypes", runtimeException, false, "InitFileTypes",
+         "a step failed"},
+        {"an int in early start-up", "NewAppInstance", seven, false, "NewAppInstance", "int 7"},
+        {"no std::exception in late start-up", "MakeDefaultView", notAnException, false, "MakeDefaultView",
+         "NotAnException"},
+        {"a RuntimeException from the event loop", kInTheEventLoop, runtimeException, false, "RuntimeRun",
+         "a step failed"},
+        {"an int from the event loop", kInTheEventLoop, seven, false, "RuntimeRun", "int 7"},
+        {"a report of an exception that fails in turn", "InitFileTypes", runtimeException, true, "InitFileTypes",
+         "a step failed"},
+        {"a finaliser that fails", kInAFinalizer, seven, false, "RuntimeRun", "int 7"},
+        {"a finaliser whose report fails in turn", kInAFinalizer, notAnException, true, "RuntimeRun",
+         "NotAnException"},
+    };
+    for (const EntryCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        const int exitCode = RunTheEntry(row);
+
+        ASSERT_FALSE(m_steps.empty());
+        EXPECT_EQ(m_steps.back(), row.lastStep);
+        EXPECT_EQ(m_reports, std::vector<std::string>{row.report});
+        EXPECT_EQ(m_finalizersRun, 2) << "both finalisers ran";
+        EXPECT_NE(exitCode, 0);
+        DiscardImplicitWindows();
+        FileTypes::Reset();
+    }
 }
 
 }  // namespace
