@@ -10,7 +10,7 @@ public:
     TextField();
 
     std::string Text() const;                 // the design's Value
-    void Text(std::string_view text);
+    void Text(std::string_view text);         // a read-only field shows it from its start
     Color TextColor() const;
     void TextColor(Color color);
     Color BackgroundColor() const;
