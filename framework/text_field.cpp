@@ -1,6 +1,6 @@
-// TextField on a QLineEdit; KeyDown sees every key first, Tab included. A
-// read-only field shows its text from the start, and all of it as its tool
-// tip when it is cut, unless the design gives a tool tip.
+// TextField on a QLineEdit; KeyDown sees every key that has a key text first,
+// Tab included. A read-only field shows its text from the start, and all of it
+// as its tool tip when it is cut, unless the design gives a tool tip.
 #include "text_field.h"
 
 #include <QHelpEvent>

@@ -28,8 +28,9 @@ public:
     std::int64_t MaximumCharactersAllowed() const;   // 0: no limit
     void MaximumCharactersAllowed(std::int64_t count);
 
-    // Raised for every key typed into the field, before the field sees it,
-    // with the key as text (see KeyText); True swallows the key.
+    // Raised for every key typed into the field that has a key text (see
+    // KeyText), before the field sees it; True swallows the key. Keys without
+    // one (Home, End ...) go to the field unasked.
     Event<bool(TextField&, const std::string&)> KeyDown{"KeyDown"};
 
     std::string_view ClassName() const override { return kClassName; }

@@ -98,8 +98,7 @@ protected:
                 m_owner->Activated();
             } else if (event->type() == QEvent::KeyPress) {
                 auto* key = static_cast<QKeyEvent*>(event);
-                const std::optional<std::string> text = KeyText(*key);
-                if (text && m_owner->KeyPressed(*text, key->key())) {
+                if (!IsModifierKey(key->key()) && m_owner->KeyPressed(KeyText(*key).value_or(""), key->key())) {
                     key->accept();
                     return true;
                 }

@@ -48,7 +48,7 @@ enum class WindowEvent {
     Activate,         // the window became the active window
     Close,            // the user or code closes the window; it ends afterwards
     EnableMenuItems,  // a menu is about to show
-    KeyDown,          // a key that no control took
+    KeyDown,          // a key that no control took, a modifier alone aside; its KeyText, empty when none
     MouseDown         // a press that no control took
 };
 

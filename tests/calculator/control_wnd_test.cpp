@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -348,6 +349,23 @@ TEST_F(ControlWndTest, MeanAndDeviationFieldsTakeOnlyNumericKeysAndSoundTheAlert
     W().m1fld().Text("");
     Type(W().m1fld(), "-1.2-/.");
     EXPECT_EQ(W().m1fld().Text(), "-1.2-/.") << "the filter looks at the one key only";
+}
+
+TEST_F(ControlWndTest, KeysWithoutAKeyTextPassTheFilterUnaskedSoHomeAndEndStillMoveTheCursor) {
+    Choose(Choice::Independent);
+    for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld()}) {
+        SCOPED_TRACE(field->Name());
+        auto& edit = static_cast<QLineEdit&>(field->Widget());
+        field->Text("12.5");
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_Home);
+        EXPECT_EQ(edit.cursorPosition(), 0);
+        QTest::keyClick(&edit, Qt::Key_End);
+        EXPECT_EQ(edit.cursorPosition(), 4);
+        QTest::keyClick(&edit, Qt::Key_F1);
+        EXPECT_EQ(field->Text(), "12.5");
+    }
+    EXPECT_EQ(m_beeps, 0);
 }
 
 TEST_F(ControlWndTest, SizeAndCorrelationFieldsTakeEveryKeySilently) {

@@ -284,6 +284,31 @@ TEST_F(WindowTest, ATwiceSizedBackdropOnAPlainScreenIsDrawnSmoothlyAtItsLogicalS
     }
 }
 
+TEST_F(WindowTest, AWindowGetsKeysWithoutAKeyTextAsEmptyTextsButNoModifierAlone) {
+    class PlainWnd& window = PlainWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.Frame()));
+    // Given without a text, as the toolkit knows none for these keys.
+    const auto click = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Click, &window.Frame(), key, QString(), modifiers);
+    };
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F12, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
+                              Qt::Key_Insert, Qt::Key_Pause}) {
+        Log().entries.clear();
+        click(key);
+        EXPECT_EQ(Log().entries, std::vector<std::string>{"PlainWnd.KeyDown "})
+            << QKeySequence(key).toString().toStdString();
+    }
+    Log().entries.clear();
+    click(Qt::Key_Shift, Qt::ShiftModifier);
+    click(Qt::Key_Control, Qt::ControlModifier);
+    click(Qt::Key_Alt, Qt::AltModifier);
+    click(Qt::Key_AltGr);
+    click(Qt::Key_Meta, Qt::MetaModifier);
+    click(Qt::Key_CapsLock);
+    click(Qt::Key_NumLock);
+    EXPECT_TRUE(Log().entries.empty());
+}
+
 TEST_F(WindowTest, ASingleShotTimerFiresNotEarlyAndThenStops) {
     QElapsedTimer elapsed;
     elapsed.start();

@@ -69,6 +69,13 @@ struct EndingInput {
 
 void PrintTo(const EndingInput& input, std::ostream* out) { *out << input.what; }
 
+std::string NameOfInput(const testing::TestParamInfo<EndingInput>& info) {
+    std::string name;
+    for (const char c : std::string(info.param.what))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
 class AboutWndEndingTest : public AboutWndTest, public testing::WithParamInterface<EndingInput> {};
 
 TEST_P(AboutWndEndingTest, EndsTheSplashAtOnce) {
@@ -94,12 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [](class AboutWnd& w) { QTest::mousePress(&w.Canvas1().Widget(), Qt::RightButton, {}, QPoint(100, 30)); }},
         EndingInput{"a press on the credit line",
                     [](class AboutWnd& w) { QTest::mousePress(&w.StaticText5().Widget(), Qt::LeftButton, {}, QPoint(245, 10)); }}),
-    [](const testing::TestParamInfo<EndingInput>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.what))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        return name;
-    });
+    NameOfInput);
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysWithoutText, AboutWndEndingTest,
+    testing::Values(EndingInput{"F1", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_F1); }},
+                    EndingInput{"F12", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_F12); }},
+                    EndingInput{"Home", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_Home); }},
+                    EndingInput{"End", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_End); }},
+                    EndingInput{"Page Down", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_PageDown); }},
+                    EndingInput{"Insert", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_Insert); }}),
+    NameOfInput);
 
 TEST_F(AboutWndTest, TheAboutItemShowsTheSameWindowAndTheTimerLaterHidesItAgain) {
     class AboutWnd& splash = ActiveSplash();
