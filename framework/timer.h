@@ -1,5 +1,6 @@
 // Timer: a control of its window without a widget that raises Action after
-// Period milliseconds, once or repeatedly, precisely (never early).
+// Period milliseconds, once or repeatedly, precisely (never early), until its
+// window is hidden.
 #pragma once
 
 #include <QTimer>

@@ -23,6 +23,7 @@
 #include "push_button.h"
 #include "qt_color.h"
 #include "runtime.h"
+#include "timer.h"
 
 namespace {
 
@@ -179,10 +180,15 @@ void Window::Show() {
     }
 }
 
+// A window's timer counts for what the window shows: once the window is put
+// away, a count begun for it must not act later, when the window may have been
+// shown again for another purpose (a splash that comes back as an About box).
 void Window::Hide() {
     CheckUIThread("Window.Hide");
     m_visible = false;
     m_frame->hide();
+    for (const auto& control : m_controls)
+        if (auto* timer = dynamic_cast<Timer*>(control.get())) timer->RunMode(Timer::Off);
 }
 
 void Window::Close() {

@@ -65,8 +65,10 @@ public:
 
     // Showing. Show also brings the window to the front and activates it; the
     // first showing places it (DefaultLocation 0: centred on the screen).
-    // Repeating either changes nothing. Close raises Close, then the window
-    // ends: its implicit instance is gone and it is destroyed later.
+    // Hide also turns the window's timers off (RunMode 0); showing the window
+    // again leaves them off. Repeating either changes nothing. Close raises
+    // Close, then the window ends: its implicit instance is gone and it is
+    // destroyed later.
     void Show();
     void Hide();
     void Close();

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -316,6 +317,23 @@ TEST_F(WindowTest, ASingleShotTimerFiresNotEarlyAndThenStops) {
     QTRY_VERIFY_WITH_TIMEOUT(Log().entries == std::vector<std::string>{"Timer1.Action"}, 5000);
     EXPECT_GE(elapsed.elapsed(), 300);
     EXPECT_EQ(PlainWnd().Timer1().RunMode(), Timer::Off);
+}
+
+TEST_F(WindowTest, HidingAWindowTurnsItsTimersOffUntilTheyAreSetAgain) {
+    class PlainWnd& window = PlainWnd();
+    window.Hide();
+    EXPECT_EQ(window.Timer1().RunMode(), Timer::Off);
+    window.Show();
+    // Due well after the design's 300 ms: had the timer still counted, it would have fired first.
+    QTimer witness;
+    witness.setTimerType(Qt::PreciseTimer);
+    witness.setSingleShot(true);
+    witness.start(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.isActive(); }, 5000));
+    EXPECT_TRUE(Log().entries.empty());
+
+    window.Timer1().RunMode(Timer::Single);
+    QTRY_VERIFY_WITH_TIMEOUT(Log().entries == std::vector<std::string>{"Timer1.Action"}, 5000);
 }
 
 

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndingInput{"Insert", [](class AboutWnd& w) { QTest::keyClick(&w.Frame(), Qt::Key_Insert); }}),
     NameOfInput);
 
-TEST_F(AboutWndTest, TheAboutItemShowsTheSameWindowAndTheTimerLaterHidesItAgain) {
+TEST_F(AboutWndTest, TheAboutItemShowsTheSameWindowWhichTheSplashTimerNoLongerHides) {
     class AboutWnd& splash = ActiveSplash();
     const Label* creditLine = &splash.StaticText5();
     const auto picture = splash.Canvas1().Backdrop();
@@ -128,11 +128,9 @@ TEST_F(AboutWndTest, TheAboutItemShowsTheSameWindowAndTheTimerLaterHidesItAgain)
     EXPECT_EQ(&splash.StaticText5(), creditLine);
     EXPECT_EQ(splash.Canvas1().Backdrop(), picture);
 
-    // The key left the four-second timer running; let it fire now.
-    splash.Timer1().Period(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!splash.Visible(), 2000);
-    EXPECT_EQ(&ControlWnd(), &main);
-    EXPECT_TRUE(main.Visible());
+    // Hiding the splash put its four seconds away with it.
+    EXPECT_EQ(splash.Timer1().RunMode(), Timer::Off);
+    EXPECT_TRUE(splash.Visible());
     EXPECT_EQ(VisibleWindowsTitled(QString::fromStdString(main.Title())), 1);
 }
 
