@@ -3,7 +3,7 @@
 # manager, then under openbox as users have one. Each run ends the splash early
 # and chooses "About Vornel" as its very first action; the About box must stay
 # up past the moment the splash's four seconds run out and go away on a key or
-# a press. The openbox run then does one calculation, brings the main window
+# a press. The last run then does one calculation, brings the main window
 # back over the About box, presses "?" and quits with Ctrl+Q; it leaves a
 # screenshot of the result.
 # Usage: e2e_test.sh <vornel executable> <folder for the screenshot>
