@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
 
 #include "property_table.h"
 #include "runtime.h"
@@ -15,11 +16,51 @@ constexpr std::array<Property<Timer>, 2> kTimerProperties{{
     {"RunMode", PropertyType::Integer, [](Timer& o, const PropertyValue& v) { o.RunMode(AsInteger(v)); }},
 }};
 
+struct ManualClock {
+    bool on = false;
+    std::int64_t now = 0;
+    std::vector<Timer*> timers;  // every live timer, in the order they were made
+};
+
+// Never destroyed: timers of windows may end after the statics are gone.
+ManualClock& Clock() {
+    static auto* clock = new ManualClock;
+    return *clock;
+}
+
 }  // namespace
 
 Timer::Timer() {
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Fire(); });
+    Clock().timers.push_back(this);
+}
+
+Timer::~Timer() {
+    std::erase(Clock().timers, this);
+}
+
+void Timer::UseManualClock(bool manual) {
+    Clock().on = manual;
+}
+
+// A handler may make or end timers, so the next one due is looked up afresh each time.
+void Timer::AdvanceManualClock(std::int64_t milliseconds) {
+    ManualClock& clock = Clock();
+    const std::int64_t end = clock.now + std::max<std::int64_t>(milliseconds, 0);
+    for (;;) {
+        Timer* next = nullptr;
+        for (Timer* timer : clock.timers)
+            if (timer->m_manualDue && *timer->m_manualDue <= end &&
+                (next == nullptr || *timer->m_manualDue < *next->m_manualDue))
+                next = timer;
+        if (next == nullptr) break;
+        clock.now = *next->m_manualDue;
+        next->m_manualDue.reset();
+        if (next->m_runMode == Multiple) next->m_manualDue = clock.now + std::max<std::int64_t>(next->m_period, 1);
+        next->Fire();
+    }
+    clock.now = end;
 }
 
 std::int64_t Timer::Period() const {
@@ -53,7 +94,12 @@ void Timer::Reset() {
 
 void Timer::Restart() {
     m_timer.stop();
+    m_manualDue.reset();
     if (m_runMode == Off) return;
+    if (Clock().on) {
+        m_manualDue = Clock().now + m_period;
+        return;
+    }
     m_timer.setSingleShot(m_runMode == Single);
     m_timer.start(static_cast<int>(m_period));
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 
 #include "control.h"
 #include "event.h"
@@ -14,6 +15,7 @@ class Timer : public Control {
 public:
     static constexpr std::string_view kClassName = "Timer";
     Timer();
+    ~Timer() override;
 
     enum Mode : std::int64_t { Off = 0, Single = 1, Multiple = 2 };
 
@@ -27,6 +29,12 @@ public:
 
     Event<void(Timer&)> Action{"Action"};
 
+    // Seam for tests: on the manual clock no toolkit timer runs; time moves
+    // only through AdvanceManualClock, which raises Action for every count
+    // that ends on the way, in time order. A count keeps the clock it began on.
+    static void UseManualClock(bool manual);
+    static void AdvanceManualClock(std::int64_t milliseconds);
+
     std::string_view ClassName() const override { return kClassName; }
     std::optional<PropertyType> PropertyTypeOf(std::string_view name) const override;
     void SetProperty(std::string_view name, const PropertyValue& value) override;
@@ -38,4 +46,5 @@ private:
     QTimer m_timer;
     std::int64_t m_period = 1000;
     std::int64_t m_runMode = Off;
+    std::optional<std::int64_t> m_manualDue;  // when the count on the manual clock ends
 };

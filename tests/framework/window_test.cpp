@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -32,6 +31,7 @@ protected:
     void TearDown() override {
         DiscardImplicitWindows();
         MessageDialog::SetPresenter(nullptr);
+        Timer::UseManualClock(false);
     }
 
     class TestWnd& ActiveTestWnd() {
@@ -320,22 +320,41 @@ TEST_F(WindowTest, ASingleShotTimerFiresNotEarlyAndThenStops) {
 }
 
 TEST_F(WindowTest, HidingAWindowTurnsItsTimersOffUntilTheyAreSetAgain) {
+    Timer::UseManualClock(true);
     class PlainWnd& window = PlainWnd();
     window.Hide();
     EXPECT_EQ(window.Timer1().RunMode(), Timer::Off);
     window.Show();
-    // Due well after the design's 300 ms: had the timer still counted, it would have fired first.
-    QTimer witness;
-    witness.setTimerType(Qt::PreciseTimer);
-    witness.setSingleShot(true);
-    witness.start(600);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.isActive(); }, 5000));
+    Timer::AdvanceManualClock(10000);
     EXPECT_TRUE(Log().entries.empty());
 
     window.Timer1().RunMode(Timer::Single);
-    QTRY_VERIFY_WITH_TIMEOUT(Log().entries == std::vector<std::string>{"Timer1.Action"}, 5000);
+    Timer::AdvanceManualClock(300);
+    EXPECT_EQ(Log().entries, std::vector<std::string>{"Timer1.Action"});
 }
 
+TEST_F(WindowTest, OnTheManualClockATimerFiresOnlyAsTimeIsMovedOnceOrEveryPeriod) {
+    Timer::UseManualClock(true);
+    Timer& timer = PlainWnd().Timer1();
+    const auto firings = [] { return std::count(Log().entries.begin(), Log().entries.end(), "Timer1.Action"); };
+
+    Timer::AdvanceManualClock(299);
+    EXPECT_EQ(firings(), 0);
+    Timer::AdvanceManualClock(1);
+    EXPECT_EQ(firings(), 1);
+    Timer::AdvanceManualClock(10000);
+    EXPECT_EQ(firings(), 1) << "a single shot";
+
+    timer.RunMode(Timer::Multiple);
+    Timer::AdvanceManualClock(1000);
+    EXPECT_EQ(firings(), 4) << "at 300, 600 and 900 after the change";
+    timer.Reset();
+    Timer::AdvanceManualClock(299);
+    EXPECT_EQ(firings(), 4) << "Reset counts from now";
+    timer.RunMode(Timer::Off);
+    Timer::AdvanceManualClock(10000);
+    EXPECT_EQ(firings(), 4);
+}
 
 TEST_F(WindowTest, DesignedTextsFitTheirRectanglesAtSizeTwelve) {
     class TestWnd& window = TestWnd();

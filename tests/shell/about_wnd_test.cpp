@@ -12,14 +12,22 @@
 
 #include "about_wnd.h"
 #include "control_wnd.h"
+#include "timer.h"
 #include "window_test_support.h"
 
 namespace {
 
+// Time moves only when a test moves it: Timer1 fires exactly when told.
 class AboutWndTest : public testing::Test {
 protected:
-    void SetUp() override { StartWithoutWindows(); }
-    void TearDown() override { StartWithoutWindows(); }
+    void SetUp() override {
+        StartWithoutWindows();
+        Timer::UseManualClock(true);
+    }
+    void TearDown() override {
+        StartWithoutWindows();
+        Timer::UseManualClock(false);
+    }
 
     static bool MainWindowExists() { return GetImplicitWindow("ControlWnd.ControlWnd") != nullptr; }
 
@@ -52,6 +60,7 @@ TEST_F(AboutWndTest, TheSplashIsAPlainWhiteBoxWithTheTitlePictureAndTheCreditLin
 }
 
 TEST_F(AboutWndTest, LeftAloneItGivesWayToTheMainWindowAfterFourSeconds) {
+    Timer::UseManualClock(false);  // the toolkit's own timer, never early
     QElapsedTimer clock;
     clock.start();
     class AboutWnd& splash = AboutWnd();
@@ -60,6 +69,27 @@ TEST_F(AboutWndTest, LeftAloneItGivesWayToTheMainWindowAfterFourSeconds) {
     EXPECT_GE(clock.elapsed(), 4000);
     EXPECT_FALSE(splash.Visible());
     EXPECT_TRUE(ControlWnd().Visible());
+}
+
+TEST_F(AboutWndTest, ItsTimerFiresOnceFourSecondsAfterTheSplashIsBuiltAndNeverAgain) {
+    class AboutWnd& splash = AboutWnd();
+    // Its own handler hides the window, which turns any timer off, so a
+    // repeating timer would look the same from outside.
+    EXPECT_EQ(splash.Timer1().RunMode(), Timer::Single);
+
+    Timer::AdvanceManualClock(3999);
+    EXPECT_TRUE(splash.Visible());
+    EXPECT_FALSE(MainWindowExists());
+
+    Timer::AdvanceManualClock(1);
+    EXPECT_FALSE(splash.Visible());
+    ASSERT_TRUE(MainWindowExists());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ControlWnd().Frame()));
+
+    EXPECT_FALSE(splash.RunMenuHandler("AboutMenuItem"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash.Frame()));
+    Timer::AdvanceManualClock(24 * 60 * 60 * 1000);
+    EXPECT_TRUE(splash.Visible()) << "the About box stays until the user ends it";
 }
 
 struct EndingInput {
@@ -130,6 +160,7 @@ TEST_F(AboutWndTest, TheAboutItemShowsTheSameWindowWhichTheSplashTimerNoLongerHi
 
     // Hiding the splash put its four seconds away with it.
     EXPECT_EQ(splash.Timer1().RunMode(), Timer::Off);
+    Timer::AdvanceManualClock(24 * 60 * 60 * 1000);
     EXPECT_TRUE(splash.Visible());
     EXPECT_EQ(VisibleWindowsTitled(QString::fromStdString(main.Title())), 1);
 }
