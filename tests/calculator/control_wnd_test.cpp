@@ -3,8 +3,11 @@
 // test selection, "Clear", the byline, activation, the menus and closing.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,9 +16,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about_wnd.h"
@@ -28,7 +36,7 @@
 #include "pictures.h"
 #include "qwindow.h"
 #include "runtime.h"
-#include "text_number.h"
+#include "timer.h"
 
 namespace {
 
@@ -50,6 +58,8 @@ protected:
     void SetUp() override {
         DiscardImplicitWindows();
         ResetGlobals();
+        // The splash's timer waits until a test moves the clock.
+        Timer::UseManualClock(true);
         MessageDialog::SetPresenter([this](const std::string& text) { m_messages.push_back(text); });
         SetBeepSound([this] { ++m_beeps; });
         // As in the program, the splash window exists before the main window.
@@ -63,6 +73,7 @@ protected:
         MessageDialog::SetPresenter({});
         SetBeepSound({});
         ResetGlobals();
+        Timer::UseManualClock(false);
     }
 
     class ControlWnd& W() { return *m_window; }
@@ -113,6 +124,18 @@ protected:
                 &W().dfText(),      &W().StaticText5(), &W().PushButton1()};
     }
 
+    // The Window menu, opened on the window's bar as a user opens it; nil when it does not open.
+    QMenu* OpenWindowMenu() {
+        QMenuBar* bar = W().Frame().menuBar();
+        for (QAction* action : bar->actions()) {
+            if (action->text() != "Window") continue;
+            QMenu* menu = action->menu();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+            return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
+        }
+        return nullptr;
+    }
+
     std::vector<std::string> ResultTexts() { return {W().dfFld().Text(), W().tfld().Text(), W().pfld().Text()}; }
 
     class ControlWnd* m_window = nullptr;
@@ -124,42 +147,222 @@ const std::vector<std::string> kOpeningLook = {"HarnetTitle", "CalcBtn",  "Clear
                                                "RBtn",        "typeBox", "StaticText5", "PushButton1"};
 const std::vector<std::string> kResults = {"dtail", "ttext", "dfText", "tfld", "pfld", "dfFld"};
 
-TEST_F(ControlWndTest, OpensWithTheTestChoiceAndTheButtonsOnlyInAFixedWindowWithTheProgramsMenuBar) {
+TEST_F(ControlWndTest, IsAFixedWhiteWindowWithTheProgramsMenuBarAndTheTitlePicture) {
     EXPECT_EQ(W().Frame().windowTitle(), "Vornel");
     EXPECT_EQ(W().Content().size(), QSize(500, 400));
+    EXPECT_EQ(W().Content().palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_FALSE(W().Frame().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(W().Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(W().Frame().windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(W().Frame().minimumSize(), W().Frame().maximumSize()) << "not resizable";
     EXPECT_EQ(W().MenuBar(), Menu());
     ASSERT_NE(tlarge(), nullptr);
     EXPECT_EQ(W().HarnetTitle().Backdrop(), tlarge());
+}
 
-    std::vector<std::string> seen = SeenControls();
-    std::sort(seen.begin(), seen.end());
-    std::vector<std::string> expected = kOpeningLook;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(seen, expected);
+enum class Locks { None, All, LeftAndTop };
 
-    for (RectControl* control : AllControls()) {
-        const bool disabled = std::find(kResults.begin(), kResults.end(), control->Name()) != kResults.end();
-        EXPECT_EQ(control->Enabled(), !disabled) << control->Name();
-        if (auto* field = dynamic_cast<TextField*>(control)) {
-            EXPECT_EQ(field->Text(), "") << control->Name();
+struct Look {
+    std::optional<std::uint32_t> textColor;  // &cRRGGBB; none where the class has no text colour
+    int fontPixels;                          // 0: the toolkit's own size; -1: no text
+    bool bold;
+};
+
+constexpr Look kLabelLook{0xCC0000, 12, false};
+constexpr Look kFieldLook{0x000000, 12, false};
+constexpr Look kCaptionLook{std::nullopt, 12, false};
+constexpr Look kNoText{std::nullopt, -1, false};
+
+constexpr bool kShown = true, kHidden = false, kEnabled = true, kDisabled = false, kStop = true, kNoStop = false;
+constexpr bool kReadOnly = true;
+
+struct DesignedControl {
+    const char* name;
+    const char* className;
+    QRect rect;        // in the window's content area
+    const char* text;  // value or caption; nullptr where the class shows none
+    bool visible, enabled;
+    std::int64_t tabIndex;
+    bool tabStop;
+    const char* parent;  // "" for the window
+    Locks locks;
+    Look look;
+    bool readOnly = false;
+};
+
+// The main window's 33 controls in creation order, as their designs set them up.
+const DesignedControl kDesignedControls[] = {
+    {"n2text", "Label", {214, 308, 80, 18}, "N", kHidden, kEnabled, 0, kNoStop, "", Locks::All, kLabelLook},
+    {"rfld", "TextField", {213, 287, 80, 22}, "", kHidden, kEnabled, 8, kStop, "", Locks::All, kFieldLook},
+    {"GroupBox2", "GroupBox", {188, 167, 140, 165}, "Sample 2", kHidden, kEnabled, 2, kStop, "", Locks::All, kCaptionLook},
+    {"m2fld", "TextField", {213, 192, 80, 22}, "", kHidden, kEnabled, 3, kStop, "GroupBox2", Locks::All, kFieldLook},
+    {"sd2fld", "TextField", {213, 237, 80, 22}, "", kHidden, kEnabled, 4, kStop, "GroupBox2", Locks::All, kFieldLook},
+    {"n2fld", "TextField", {213, 287, 80, 22}, "", kHidden, kEnabled, 5, kStop, "GroupBox2", Locks::All, kFieldLook},
+    {"StaticText3", "Label", {213, 214, 80, 18}, "Mean", kHidden, kEnabled, 4, kNoStop, "GroupBox2", Locks::All, kLabelLook},
+    {"StaticText4", "Label", {199, 259, 110, 18}, "Standard Deviation", kHidden, kEnabled, 5, kNoStop, "GroupBox2",
+     Locks::All, kLabelLook},
+    {"Sep2", "Separator", {188, 277, 140, 5}, nullptr, kHidden, kEnabled, 6, kStop, "GroupBox2", Locks::None, kNoText},
+    {"rtext", "Label", {214, 307, 80, 18}, "r", kHidden, kEnabled, 7, kNoStop, "GroupBox2", Locks::All, kLabelLook},
+    {"GroupBox1", "GroupBox", {27, 167, 140, 165}, "Sample 1", kHidden, kEnabled, 3, kStop, "", Locks::None, kCaptionLook},
+    {"m1fld", "TextField", {52, 192, 80, 22}, "", kHidden, kEnabled, 0, kStop, "GroupBox1", Locks::All, kFieldLook},
+    {"sd1fld", "TextField", {52, 237, 80, 22}, "", kHidden, kEnabled, 1, kStop, "GroupBox1", Locks::All, kFieldLook},
+    {"n1fld", "TextField", {52, 287, 80, 22}, "", kHidden, kEnabled, 2, kStop, "GroupBox1", Locks::All, kFieldLook},
+    {"StaticText1", "Label", {52, 214, 80, 18}, "Mean", kHidden, kEnabled, 3, kNoStop, "GroupBox1", Locks::All, kLabelLook},
+    {"StaticText2", "Label", {38, 259, 110, 18}, "Standard Deviation", kHidden, kEnabled, 4, kNoStop, "GroupBox1",
+     Locks::All, kLabelLook},
+    {"StaticText7", "Label", {46, 308, 95, 18}, "N", kHidden, kEnabled, 5, kNoStop, "GroupBox1", Locks::All, kLabelLook},
+    {"Sep1", "Separator", {27, 277, 140, 5}, nullptr, kHidden, kEnabled, 6, kStop, "GroupBox1", Locks::None, kNoText},
+    {"HarnetTitle", "Canvas", {6, 2, 488, 73}, nullptr, kShown, kEnabled, 4, kNoStop, "", Locks::All, kNoText},
+    {"CalcBtn", "PushButton", {21, 360, 80, 30}, "Calculate", kShown, kEnabled, 5, kNoStop, "", Locks::All, kCaptionLook},
+    {"ClearBtn", "PushButton", {401, 360, 80, 30}, "Clear", kShown, kEnabled, 6, kNoStop, "", Locks::All, kCaptionLook},
+    {"copyright", "Label", {6, 72, 488, 16}, "Vornel 4.0, copyright 2026 the Vornel developers", kHidden, kEnabled, 7,
+     kNoStop, "", Locks::All, {0x808080, 10, false}},
+    {"tfld", "TextField", {369, 237, 80, 22}, "", kHidden, kDisabled, 8, kNoStop, "", Locks::All, kFieldLook, kReadOnly},
+    {"pfld", "TextField", {369, 287, 80, 22}, "", kHidden, kDisabled, 9, kNoStop, "", Locks::All, kFieldLook, kReadOnly},
+    {"dtail", "Label", {370, 309, 80, 20}, "two-tailed", kHidden, kDisabled, 10, kStop, "", Locks::All,
+     {0x777777, 12, false}},
+    {"IBtn", "RadioButton", {23, 130, 150, 18}, "Independent Means", kShown, kEnabled, 12, kStop, "", Locks::None,
+     kCaptionLook},
+    {"RBtn", "RadioButton", {190, 130, 115, 18}, "Related Means", kShown, kEnabled, 13, kStop, "", Locks::None,
+     kCaptionLook},
+    {"typeBox", "GroupBox", {19, 123, 300, 32}, "", kShown, kEnabled, 14, kStop, "", Locks::All, {std::nullopt, 12, true}},
+    {"ttext", "Label", {369, 258, 80, 18}, "t", kHidden, kDisabled, 15, kNoStop, "", Locks::All, {0x999999, 12, true}},
+    {"dfFld", "TextField", {369, 192, 80, 22}, "", kHidden, kDisabled, 16, kNoStop, "", Locks::All, kFieldLook, kReadOnly},
+    {"dfText", "Label", {369, 214, 80, 18}, "df", kHidden, kDisabled, 17, kNoStop, "", Locks::All, {0x999999, 12, true}},
+    {"StaticText5", "Label", {283, 338, 12, 20}, "Untitled", kShown, kEnabled, 18, kStop, "", Locks::All,
+     {0xFFFFFF, 0, true}},
+    {"PushButton1", "PushButton", {226, 360, 50, 30}, "?", kShown, kEnabled, 19, kStop, "", Locks::LeftAndTop,
+     {std::nullopt, 14, true}},
+};
+
+// What a control's widget shows as its text, if its class shows one.
+std::optional<std::string> ShownText(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text().toStdString();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text().toStdString();
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) return box->title().toStdString();
+    return std::nullopt;
+}
+
+// The text colour of the enabled control as "#ffrrggbb", or none.
+std::optional<std::string> ShownTextColor(const QWidget& widget) {
+    const QPalette& palette = widget.palette();
+    if (qobject_cast<const QLabel*>(&widget) != nullptr)
+        return palette.color(QPalette::Active, QPalette::WindowText).name(QColor::HexArgb).toStdString();
+    if (qobject_cast<const QLineEdit*>(&widget) != nullptr)
+        return palette.color(QPalette::Active, QPalette::Text).name(QColor::HexArgb).toStdString();
+    return std::nullopt;
+}
+
+std::string OpaqueColor(std::uint32_t rgb) {
+    return QColor(QRgb(0xFF000000u | rgb)).name(QColor::HexArgb).toStdString();
+}
+
+bool Kept(const Control& control, const char* property) {
+    const PropertyValue* value = control.KeptProperty(property);
+    return value != nullptr && std::get<bool>(*value);
+}
+
+std::optional<Locks> LocksOf(const Control& control) {
+    const bool left = Kept(control, "LockLeft"), top = Kept(control, "LockTop");
+    const bool right = Kept(control, "LockRight"), bottom = Kept(control, "LockBottom");
+    if (left && top && right && bottom) return Locks::All;
+    if (left && top && !right && !bottom) return Locks::LeftAndTop;
+    if (!left && !top && !right && !bottom) return Locks::None;
+    return std::nullopt;
+}
+
+TEST_F(ControlWndTest, EveryControlStartsAsDesignedAndTabFollowsTheTabIndexesBoxByBox) {
+    const std::vector<RectControl*> controls = AllControls();
+    ASSERT_EQ(controls.size(), std::size(kDesignedControls));
+    std::map<const QWidget*, std::string> names = {{&W().Content(), ""}};
+    for (RectControl* control : controls) names[&control->Widget()] = control->Name();
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const DesignedControl& row = kDesignedControls[i];
+        RectControl& control = *controls[i];
+        const QWidget& widget = control.Widget();
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(control.Name(), row.name) << "the accessor of that name";
+        EXPECT_EQ(control.ClassName(), row.className);
+        EXPECT_EQ(QRect(widget.mapTo(&W().Content(), QPoint(0, 0)), widget.size()), row.rect);
+        EXPECT_EQ(ShownText(widget), row.text != nullptr ? std::optional<std::string>(row.text) : std::nullopt);
+        EXPECT_EQ(control.Visible(), row.visible);
+        EXPECT_EQ(widget.isVisible(), row.visible);
+        EXPECT_EQ(widget.isEnabled(), row.enabled);
+        EXPECT_EQ(control.TabIndex(), row.tabIndex);
+        EXPECT_EQ(control.TabStop(), row.tabStop);
+        EXPECT_EQ(names[widget.parentWidget()], row.parent);
+        EXPECT_EQ(LocksOf(control), row.locks);
+        EXPECT_EQ(ShownTextColor(widget),
+                  row.look.textColor ? std::optional<std::string>(OpaqueColor(*row.look.textColor)) : std::nullopt);
+        if (row.look.fontPixels >= 0) {
+            const QFont own = QApplication::font();
+            EXPECT_EQ(widget.font().pixelSize(), row.look.fontPixels > 0 ? row.look.fontPixels : own.pixelSize());
+            EXPECT_EQ(widget.font().pointSizeF(), row.look.fontPixels > 0 ? -1 : own.pointSizeF());
+            EXPECT_EQ(widget.font().bold(), row.look.bold);
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+            EXPECT_EQ(edit->isReadOnly(), row.readOnly);
         }
     }
-    EXPECT_FALSE(W().IBtn().Value());
-    EXPECT_FALSE(W().RBtn().Value());
-    EXPECT_EQ(W().IBtn().Caption(), "Independent Means");
-    EXPECT_EQ(W().RBtn().Caption(), "Related Means");
-    EXPECT_EQ(W().CalcBtn().Caption(), "Calculate");
-    EXPECT_EQ(W().ClearBtn().Caption(), "Clear");
-    EXPECT_EQ(W().PushButton1().Caption(), "?");
-    EXPECT_EQ(W().copyright().Text(), "Vornel 4.0, copyright 2026 the Vornel developers");
 
-    // A field inside a sample box sits at window coordinates; n2fld and rfld share one rectangle.
-    EXPECT_EQ(W().m1fld().Widget().mapTo(&W().Content(), QPoint(0, 0)), QPoint(52, 192));
-    EXPECT_EQ(W().n2fld().Widget().mapTo(&W().Content(), QPoint(0, 0)),
-              W().rfld().Widget().mapTo(&W().Content(), QPoint(0, 0)));
-    EXPECT_EQ(W().StaticText5().TextColor().value, 0xFFFFFFu) << "present but unreadable on the white window";
+    // The toolkit's focus chain through the controls that are tab stops and can take the focus.
+    std::vector<std::string> keyboardOrder;
+    for (const QWidget* widget = W().Frame().nextInFocusChain(); widget != &W().Frame();
+         widget = widget->nextInFocusChain()) {
+        const auto found = std::find_if(controls.begin(), controls.end(),
+                                         [widget](const RectControl* c) { return &c->Widget() == widget; });
+        if (found != controls.end() && (*found)->TabStop() && widget->focusPolicy() != Qt::NoFocus)
+            keyboardOrder.push_back((*found)->Name());
+    }
+    EXPECT_EQ(keyboardOrder, (std::vector<std::string>{"m2fld", "sd2fld", "n2fld", "m1fld", "sd1fld", "n1fld", "rfld",
+                                                       "IBtn", "RBtn", "PushButton1"}));
+}
+
+TEST_F(ControlWndTest, ControlsOfOneClassShareTheirClassValues) {
+    for (RectControl* control : AllControls()) {
+        SCOPED_TRACE(control->Name());
+        const QWidget& widget = control->Widget();
+        const std::string& name = control->Name();
+        EXPECT_EQ(widget.autoFillBackground(), name == "PushButton1") << "every control but \"?\" is transparent";
+        EXPECT_EQ(control->Tooltip(), "");
+        ASSERT_NE(control->KeptProperty("Index"), nullptr);
+        EXPECT_EQ(std::get<std::int64_t>(*control->KeptProperty("Index")), -2147483648);
+        EXPECT_TRUE(Kept(*control, "AllowAutoDeactivate"));
+        if (auto* text = dynamic_cast<TextControl*>(control)) {
+            EXPECT_EQ(text->FontName(), "System");
+            EXPECT_EQ(widget.font().family(), QApplication::font().family());
+            EXPECT_EQ(text->FontUnit(), 0);
+            EXPECT_FALSE(widget.font().italic() || widget.font().underline());
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+            EXPECT_FALSE(label->wordWrap());
+            EXPECT_EQ(label->textInteractionFlags(), Qt::NoTextInteraction) << "not selectable";
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
+                      name == "StaticText5" ? Qt::AlignLeft : Qt::AlignHCenter);
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+            EXPECT_TRUE(edit->hasFrame());
+            EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+            EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+            EXPECT_EQ(edit->maxLength(), 32767) << "no length limit";
+            EXPECT_EQ(edit->placeholderText(), "");
+            EXPECT_EQ(Kept(*control, "AllowSpellChecking"), name == "tfld" || name == "pfld");
+        }
+        if (auto* button = dynamic_cast<PushButton*>(control)) {
+            EXPECT_TRUE(button->Default());
+            EXPECT_FALSE(button->Cancel());
+        }
+        if (auto* radio = dynamic_cast<RadioButton*>(control)) {
+            EXPECT_FALSE(radio->Value());
+        }
+        if (auto* canvas = dynamic_cast<Canvas*>(control)) {
+            EXPECT_FALSE(canvas->AllowFocus());
+            EXPECT_EQ(widget.focusPolicy(), Qt::NoFocus);
+        }
+    }
 }
 
 TEST_F(ControlWndTest, TheAccessorKeepsOneWindow) {
@@ -288,15 +491,12 @@ TEST_F(ControlWndTest, ZeroDeviationsShowInfiniteAndNotANumberAsFormatted) {
     Choose(Choice::Independent);
     TypeAll({"5", "4", "0", "0", "20", "25", ""});
     Calculate();
-    EXPECT_EQ(ResultTexts(),
-              std::vector<std::string>({"43", Format(std::numeric_limits<double>::infinity(), "+####.000"), ".0001"}));
+    EXPECT_EQ(ResultTexts(), std::vector<std::string>({"43", "+INF", ".0001"}));
 
     QTest::keyClick(&W().m2fld().Widget(), Qt::Key_Backspace);
     Type(W().m2fld(), "5");
     Calculate();
-    const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(ResultTexts(),
-              std::vector<std::string>({"43", Format(notANumber, "+####.000"), Format(notANumber, ".0000")}));
+    EXPECT_EQ(ResultTexts(), std::vector<std::string>({"43", "NAN", "NAN"}));
     EXPECT_TRUE(std::isnan(Globals::p));
     EXPECT_TRUE(m_messages.empty());
 }
@@ -393,6 +593,7 @@ TEST_F(ControlWndTest, ChoosingATestShowsItsFieldsAndSwitchingKeepsEveryText) {
 
     Choose(Choice::Related);
     EXPECT_EQ(Globals::btn, 2);
+    EXPECT_TRUE(GetsFocus(W().m1fld())) << "from the radio button the click gave it to";
     EXPECT_TRUE(Seen(W().rfld()) && W().rfld().Enabled());
     EXPECT_TRUE(Seen(W().rtext()) && Seen(W().Sep1()) && Seen(W().Sep2()));
     EXPECT_FALSE(Seen(W().n2fld()) || Seen(W().n2text()));
@@ -418,6 +619,7 @@ TEST_F(ControlWndTest, ClearRestoresTheOpeningLookForgetsTheTestAndTwiceIsLikeOn
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE("press " + std::to_string(press));
         QTest::mouseClick(&W().ClearBtn().Widget(), Qt::LeftButton);
+        EXPECT_TRUE(GetsFocus(W().typeBox())) << "from the button the click gave it to";
         std::vector<std::string> seen = SeenControls();
         std::sort(seen.begin(), seen.end());
         std::vector<std::string> expected = kOpeningLook;
@@ -500,18 +702,13 @@ TEST_F(ControlWndTest, ActivationHidesTheAboutBoxAndKeepsTheTestTheRadioButtonsS
     EXPECT_EQ(ResultTexts(), std::vector<std::string>({"19", "-3.381", ".0031"}));
 }
 
-TEST_F(ControlWndTest, TheWindowMenuDisablesControlEnablesBothAboutItemsAndAboutShowsTheAboutBox) {
+TEST_F(ControlWndTest, OpeningTheWindowMenuDisablesControlAndEnablesBothAboutItems) {
     W().ControlMenuItem()->Enabled(true);
     W().AboutMenuItem()->Enabled(false);
     W().AboutHarnet()->Enabled(false);
 
-    QMenuBar* bar = W().Frame().menuBar();
-    QMenu* windowMenu = nullptr;
-    for (QAction* action : bar->actions())
-        if (action->text() == "Window") windowMenu = action->menu();
+    QMenu* windowMenu = OpenWindowMenu();
     ASSERT_NE(windowMenu, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(windowMenu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([windowMenu] { return windowMenu->isVisible(); }));
 
     EXPECT_FALSE(W().ControlMenuItem()->Enabled());
     EXPECT_TRUE(W().AboutMenuItem()->Enabled());
@@ -520,22 +717,55 @@ TEST_F(ControlWndTest, TheWindowMenuDisablesControlEnablesBothAboutItemsAndAbout
     ASSERT_EQ(actions.size(), 3);
     EXPECT_FALSE(actions[0]->isEnabled());
     EXPECT_TRUE(actions[1]->isEnabled() && actions[2]->isEnabled());
+}
 
-    QTest::mouseClick(windowMenu, Qt::LeftButton, {}, windowMenu->actionGeometry(actions[2]).center());
-    EXPECT_TRUE(QTest::qWaitFor([] { return AboutWnd().Visible(); }, 2000));
+TEST_F(ControlWndTest, EachAboutItemOfTheWindowMenuShowsTheAboutBox) {
+    // The menu draws "Control", then AboutMenuItem, then AboutHarnet; the empty entries are not drawn.
+    for (const auto& [item, place] : {std::pair{"AboutMenuItem", 1}, std::pair{"AboutHarnet", 2}}) {
+        SCOPED_TRACE(item);
+        ASSERT_FALSE(AboutWnd().Visible());
+        QMenu* windowMenu = OpenWindowMenu();
+        ASSERT_NE(windowMenu, nullptr);
+        QAction* about = windowMenu->actions().at(place);
+        ASSERT_EQ(about->text(), "About Vornel");
+        QTest::mouseClick(windowMenu, Qt::LeftButton, {}, windowMenu->actionGeometry(about).center());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&AboutWnd().Frame()));
+
+        W().Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W().Frame()));
+    }
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(ControlWndTest, EveryMenuItemAccessorFindsItsItem) {
-    EXPECT_EQ(W().FileQuit(), Menu()->Lookup("FileQuit"));
-    EXPECT_EQ(W().AboutHarnet(), Menu()->Lookup("AboutHarnet"));
-    const std::vector<std::shared_ptr<MenuItem>> items = {
-        W().UntitledMenu4(), W().WindowMenu(),      W().UntitledMenu5(), W().UntitledMenu6(), W().AboutMenuItem(),
-        W().ControlMenuItem(), W().UntitledMenu0(), W().UntitledMenu7(), W().EditClear(),     W().EditPaste(),
-        W().EditCopy(),      W().EditCut(),         W().UntitledMenu1(), W().EditUndo(),      W().UntitledMenu2(),
-        W().UntitledMenu8(), W().FilePrint(),       W().UntitledMenu3()};
-    for (const auto& item : items)
-        EXPECT_EQ(item, Menu()->Lookup(item->Name()));
+TEST_F(ControlWndTest, EachMenuItemAccessorFindsTheItemOfItsName) {
+    const std::pair<const char*, std::function<std::shared_ptr<MenuItem>()>> accessors[] = {
+        {"UntitledMenu4", [this] { return W().UntitledMenu4(); }},
+        {"WindowMenu", [this] { return W().WindowMenu(); }},
+        {"UntitledMenu5", [this] { return W().UntitledMenu5(); }},
+        {"AboutHarnet", [this] { return W().AboutHarnet(); }},
+        {"UntitledMenu6", [this] { return W().UntitledMenu6(); }},
+        {"AboutMenuItem", [this] { return W().AboutMenuItem(); }},
+        {"ControlMenuItem", [this] { return W().ControlMenuItem(); }},
+        {"UntitledMenu0", [this] { return W().UntitledMenu0(); }},
+        {"UntitledMenu7", [this] { return W().UntitledMenu7(); }},
+        {"EditClear", [this] { return W().EditClear(); }},
+        {"EditPaste", [this] { return W().EditPaste(); }},
+        {"EditCopy", [this] { return W().EditCopy(); }},
+        {"EditCut", [this] { return W().EditCut(); }},
+        {"UntitledMenu1", [this] { return W().UntitledMenu1(); }},
+        {"EditUndo", [this] { return W().EditUndo(); }},
+        {"UntitledMenu2", [this] { return W().UntitledMenu2(); }},
+        {"UntitledMenu8", [this] { return W().UntitledMenu8(); }},
+        {"FileQuit", [this] { return W().FileQuit(); }},
+        {"FilePrint", [this] { return W().FilePrint(); }},
+        {"UntitledMenu3", [this] { return W().UntitledMenu3(); }},
+    };
+    for (const auto& [name, accessor] : accessors) {
+        SCOPED_TRACE(name);
+        const auto item = Menu()->Lookup(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(accessor(), item);
+    }
 }
 
 TEST_F(ControlWndTest, ClosingEndsTheProgramWithZeroAndLetsTheWindowGo) {
