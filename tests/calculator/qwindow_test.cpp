@@ -3,17 +3,45 @@
 
 #include <QTest>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "about_wnd.h"
 #include "control_wnd.h"
-#include "information_text.h"
+#include "design.h"
 #include "qwindow.h"
+#include "qwindow_designs.h"
+#include "text_area.h"
 #include "window_test_support.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("t-test Information");
+
+const std::string kCitation =
+    "Probability calculation via Algorithm 8.7 from: Cooke, D., Craven, A. H., & Clarke, G. M. (1990). "
+    "Basic statistical computing (2nd ed.). Edward Arnold.";
+const std::string kNotice = "Vornel is copyright 2026 the Vornel developers. All rights reserved. ";
+// The text area shows each line break as one line feed.
+const std::string kShownText = kCitation + "\n\n" + kNotice;
+
+// Takes a design as the receiver's class reads it, keeping every value instead of setting it.
+class RecordedDesign : public Designable {
+public:
+    RecordedDesign(const Designable& receiver, std::string_view design) : m_receiver(receiver) {
+        SetProperties(*this, design);
+    }
+    std::string DesignName() const override { return m_receiver.DesignName(); }
+    std::string_view ClassName() const override { return m_receiver.ClassName(); }
+    std::optional<PropertyType> PropertyTypeOf(std::string_view name) const override {
+        return m_receiver.PropertyTypeOf(name);
+    }
+    void SetProperty(std::string_view name, const PropertyValue& value) override { Keep(name, value); }
+
+private:
+    const Designable& m_receiver;
+};
 
 class QwindowTest : public testing::Test {
 protected:
@@ -30,12 +58,6 @@ protected:
 
     static bool InformationWindowExists() { return GetImplicitWindow("Qwindow.Qwindow") != nullptr; }
 
-    static std::string DesignedText() {
-        std::string text(kInformationText);
-        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-        return text;
-    }
-
     class ControlWnd* m_main = nullptr;
 };
 
@@ -45,7 +67,7 @@ TEST_F(QwindowTest, PressingQuestionMarkOpensExactlyOneInformationWindow) {
     ASSERT_TRUE(InformationWindowExists());
     class Qwindow& information = Qwindow();
     EXPECT_TRUE(information.Visible());
-    EXPECT_EQ(information.StaticText1().Text(), DesignedText());
+    EXPECT_EQ(information.StaticText1().Text(), kShownText);
     EXPECT_EQ(information.Canvas1().Backdrop(), tformula());
     EXPECT_EQ(information.Canvas1().Widget().geometry(), QRect(109, 14, 282, 216));
     EXPECT_EQ(VisibleWindowsTitled(kTitle), 1);
@@ -54,6 +76,14 @@ TEST_F(QwindowTest, PressingQuestionMarkOpensExactlyOneInformationWindow) {
     QTest::mouseClick(&QuestionMark(), Qt::LeftButton);
     EXPECT_EQ(&Qwindow(), &information);
     EXPECT_EQ(VisibleWindowsTitled(kTitle), 1);
+}
+
+TEST_F(QwindowTest, TheTextAreaIsGivenTheCitationThenABlankLineThenTheNoticeWithCarriageReturnLineFeeds) {
+    const TextArea area;
+    const RecordedDesign design(area, QwindowDesigns::StaticText1());
+    const PropertyValue* value = design.KeptProperty("Value");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(std::get<std::string>(*value), kCitation + "\r\n\r\n" + kNotice);
 }
 
 TEST_F(QwindowTest, AfterClosingItQuestionMarkOpensOneAgainWithTheSamePicture) {
@@ -68,7 +98,7 @@ TEST_F(QwindowTest, AfterClosingItQuestionMarkOpensOneAgainWithTheSamePicture) {
     QTest::mouseClick(&QuestionMark(), Qt::LeftButton);
     EXPECT_EQ(VisibleWindowsTitled(kTitle), 1);
     EXPECT_TRUE(Qwindow().Visible());
-    EXPECT_EQ(Qwindow().StaticText1().Text(), DesignedText());
+    EXPECT_EQ(Qwindow().StaticText1().Text(), kShownText);
     EXPECT_EQ(Qwindow().Canvas1().Backdrop(), picture);
 }
 
@@ -93,7 +123,7 @@ TEST_F(QwindowTest, ItsTextAreaTakesTypingAndDeleting) {
     QTest::keyClicks(&text, "Seen.x");
     QTest::keyClick(&text, Qt::Key_Backspace);
 
-    EXPECT_EQ(information.StaticText1().Text(), DesignedText() + "Seen.");
+    EXPECT_EQ(information.StaticText1().Text(), kShownText + "Seen.");
     EXPECT_TRUE(information.Visible());
 }
 
