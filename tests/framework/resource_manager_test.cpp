@@ -7,10 +7,8 @@
 #include <QTemporaryDir>
 
 #include <string>
-#include <thread>
 #include <utility>
 
-#include "exceptions.h"
 #include "picture.h"
 #include "resource_manager.h"
 
@@ -75,20 +73,6 @@ TEST_F(ResourceManagerTest, OnAPlainScreenThePlainFileIsLoadedEvenBesideItsTwice
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->size(), QSize(3, 2));
     EXPECT_EQ(title->devicePixelRatio(), 1);
-}
-
-TEST_F(ResourceManagerTest, LoadingOffTheUserInterfaceThreadRaises) {
-    WritePicture("tlarge.png", 490, 76);
-    bool threw = false;
-    std::thread worker([&] {
-        try {
-            RuntimeGetPictureFromResourceManager("tlarge.png");
-        } catch (const ThreadAccessingUIException&) {
-            threw = true;
-        }
-    });
-    worker.join();
-    EXPECT_TRUE(threw);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The runtime's thread check and its yield, which must not deliver user input.
+// The runtime's thread check, which every module's operations make, and its
+// yield, which must not deliver user input.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,25 +8,64 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "background_task.h"
+#include "design.h"
 #include "exceptions.h"
+#include "implicit_window.h"
+#include "menu_item.h"
 #include "message_dialog.h"
+#include "resource_manager.h"
+#include "test_windows.h"
+#include "timer.h"
 
 namespace {
 
-TEST(RuntimeTest, AWindowOperationOffTheUserInterfaceThreadRaises) {
-    bool raised = false;
-    std::thread worker([&raised] {
-        try {
-            MessageDialog::Show("from a worker");
-        } catch (const ThreadAccessingUIException&) {
-            raised = true;
-        }
-    });
-    worker.join();
-    EXPECT_TRUE(raised);
+struct OffThreadCall {
+    const char* operation;
+    std::function<void()> call;
+};
+
+// Each module's operations check the thread before they touch anything.
+TEST(RuntimeTest, EveryOperationCalledOffTheUserInterfaceThreadRaisesNamingItself) {
+    DiscardImplicitWindows();
+    class TestWnd& window = TestWnd();
+    TextField& field = window.field();
+    MenuItem item;
+    Timer timer;
+    const OffThreadCall calls[] = {
+        {"TestWnd.TestWnd", [] { TestWnd(); }},
+        {"GetImplicitWindow", [] { GetImplicitWindow("TestWnd.TestWnd"); }},
+        {"Window.Show", [&window] { window.Show(); }},
+        {"Window.ControlByName", [&window] { window.field(); }},
+        {"TextField.Text", [&field] { field.Text("1"); }},
+        {"SetProperties", [&field] { SetProperties(field, Design().Integer("Left", 5).Bytes()); }},
+        {"MenuItem.Constructor", [] { MenuItem(); }},
+        {"MenuItem.Name", [&item] { item.Name("FileQuit"); }},
+        {"Timer.Period", [&timer] { timer.Period(10); }},
+        {"MessageDialog.Show", [] { MessageDialog::Show("from a worker"); }},
+        {"RuntimeGetPictureFromResourceManager", [] { RuntimeGetPictureFromResourceManager("tlarge.png"); }},
+    };
+    for (const auto& [operation, call] : calls) {
+        SCOPED_TRACE(operation);
+        std::string raised;
+        std::thread worker([&call, &raised] {
+            try {
+                call();
+            } catch (const ThreadAccessingUIException& exception) {
+                raised = exception.what();
+            }
+        });
+        worker.join();
+        EXPECT_EQ(raised, std::string(operation) + " was called off the user-interface thread");
+    }
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_EQ(field.Left(), 10);
+    EXPECT_EQ(item.Name(), "");
+    DiscardImplicitWindows();
 }
 
 void PostClick(QWidget& widget) {

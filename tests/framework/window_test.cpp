@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 
 #include "exceptions.h"
 #include "implicit_window.h"
@@ -189,22 +188,6 @@ TEST_F(WindowTest, AnExceptionInAHandlerIsReportedOnceAndTheWindowGoesOn) {
     QTest::keyClick(&window.field().Widget(), Qt::Key_Y);
     EXPECT_EQ(window.field().Text(), "xy");
     EXPECT_EQ(m_messages.size(), 1u);
-}
-
-TEST_F(WindowTest, WindowOperationsOffTheUserInterfaceThreadRaise) {
-    class TestWnd& window = TestWnd();
-    bool showRaised = false;
-    bool accessorRaised = false;
-    bool textRaised = false;
-    std::thread worker([&] {
-        try { window.Show(); } catch (const ThreadAccessingUIException&) { showRaised = true; }
-        try { TestWnd(); } catch (const ThreadAccessingUIException&) { accessorRaised = true; }
-        try { window.field().Text("1"); } catch (const ThreadAccessingUIException&) { textRaised = true; }
-    });
-    worker.join();
-    EXPECT_TRUE(showRaised);
-    EXPECT_TRUE(accessorRaised);
-    EXPECT_TRUE(textRaised);
 }
 
 TEST_F(WindowTest, ControlAccessorsCheckNameAndClass) {

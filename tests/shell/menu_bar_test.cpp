@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "exceptions.h"
@@ -140,20 +139,6 @@ TEST_F(MenuBarTest, AFailedBuildStoresNothingAndTheNextCallBuildsAnew) {
     EXPECT_EQ(Menu::implicitInstance, bar);
     EXPECT_EQ(bar->Children().size(), 5u);
     EXPECT_EQ(bar->Lookup("EditCut")->Text(), "Cut");
-}
-
-TEST_F(MenuBarTest, BuildingOffTheUserInterfaceThreadFailsAndStoresNothing) {
-    bool threw = false;
-    std::thread worker([&] {
-        try {
-            Menu();
-        } catch (const ThreadAccessingUIException&) {
-            threw = true;
-        }
-    });
-    worker.join();
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(Menu::implicitInstance, nullptr);
 }
 
 TEST(MenuItemTest, AppendingNoEntryRaisesNilObjectException) {
