@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <optional>
 #include <string>
@@ -76,6 +78,30 @@ TEST_F(QwindowTest, PressingQuestionMarkOpensExactlyOneInformationWindow) {
     QTest::mouseClick(&QuestionMark(), Qt::LeftButton);
     EXPECT_EQ(&Qwindow(), &information);
     EXPECT_EQ(VisibleWindowsTitled(kTitle), 1);
+}
+
+TEST_F(QwindowTest, ItsTextAreaIsABorderlessLeftAlignedBlackOnWhiteBlockWithoutScrollBars) {
+    QTest::mousePress(&QuestionMark(), Qt::LeftButton);
+    class Qwindow& information = Qwindow();
+    const auto& text = static_cast<const QTextEdit&>(information.StaticText1().Widget());
+
+    EXPECT_EQ(information.Content().palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(text.geometry(), QRect(27, 242, 460, 107));
+    EXPECT_TRUE(text.isVisible() && text.isEnabled());
+    EXPECT_FALSE(text.isReadOnly());
+    EXPECT_EQ(text.frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(text.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(text.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(text.lineWrapMode(), QTextEdit::WidgetWidth) << "multiline";
+    EXPECT_EQ(text.document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(text.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(text.palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(text.font().pixelSize(), 12);
+    EXPECT_FALSE(text.font().bold() || text.font().italic() || text.font().underline());
+    EXPECT_FALSE(text.autoFillBackground()) << "transparent";
+    EXPECT_EQ(text.focusPolicy(), Qt::StrongFocus) << "the window's one tab stop";
+    EXPECT_TRUE(text.tabChangesFocus()) << "Tab is no text";
+    EXPECT_EQ(information.Canvas1().Widget().focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(QwindowTest, TheTextAreaIsGivenTheCitationThenABlankLineThenTheNoticeWithCarriageReturnLineFeeds) {

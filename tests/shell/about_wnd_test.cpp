@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 
 #include <cctype>
@@ -47,11 +48,24 @@ TEST_F(AboutWndTest, TheSplashIsAPlainWhiteBoxWithTheTitlePictureAndTheCreditLin
     EXPECT_TRUE(splash.Frame().windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash.Content().size(), QSize(500, 200));
     EXPECT_EQ(splash.Content().palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(splash.StaticText5().Text(), "Vornel 4.0, copyright 2026 the Vornel developers");
-    EXPECT_EQ(splash.StaticText5().Widget().geometry(), QRect(5, 113, 490, 21));
+
+    const auto& credit = static_cast<const QLabel&>(splash.StaticText5().Widget());
+    EXPECT_EQ(credit.text(), "Vornel 4.0, copyright 2026 the Vornel developers");
+    EXPECT_EQ(credit.geometry(), QRect(5, 113, 490, 21));
+    EXPECT_TRUE(credit.isVisible() && credit.isEnabled());
+    EXPECT_EQ(credit.palette().color(QPalette::Active, QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(credit.font().pixelSize(), 9);
+    EXPECT_FALSE(credit.font().bold() || credit.font().italic() || credit.font().underline());
+    EXPECT_EQ(credit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_FALSE(credit.wordWrap());
+    EXPECT_FALSE(credit.autoFillBackground()) << "transparent";
+
     ASSERT_NE(splash.Canvas1().Backdrop(), nullptr);
     EXPECT_EQ(splash.Canvas1().Backdrop(), tlarge());
     EXPECT_EQ(splash.Canvas1().Widget().geometry(), QRect(5, 40, 490, 76));
+    EXPECT_TRUE(splash.Canvas1().Widget().isVisible());
+    EXPECT_EQ(splash.Canvas1().Widget().focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(splash.Canvas1().Widget().autoFillBackground()) << "transparent";
     EXPECT_FALSE(MainWindowExists());
 
     splash.Frame().resize(800, 600);
