@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -106,11 +107,12 @@ protected:
         return QTest::qWaitFor([&control] { return control.Widget().hasFocus(); }, 2000);
     }
 
-    // The controls a user sees, by name.
+    // The controls a user sees, by name, sorted.
     std::vector<std::string> SeenControls() {
         std::vector<std::string> seen;
         for (RectControl* control : AllControls())
             if (Seen(*control)) seen.push_back(control->Name());
+        std::sort(seen.begin(), seen.end());
         return seen;
     }
 
@@ -146,6 +148,19 @@ protected:
 const std::vector<std::string> kOpeningLook = {"HarnetTitle", "CalcBtn",  "ClearBtn",   "IBtn",
                                                "RBtn",        "typeBox", "StaticText5", "PushButton1"};
 const std::vector<std::string> kResults = {"dtail", "ttext", "dfText", "tfld", "pfld", "dfFld"};
+const std::vector<std::string> kBothSamples = {"GroupBox1", "GroupBox2",   "m1fld",  "StaticText1",
+                                               "sd1fld",    "StaticText2", "n1fld",  "StaticText7",
+                                               "m2fld",     "StaticText3", "sd2fld", "StaticText4"};
+const std::vector<std::string> kIndependentOnly = {"n2fld", "n2text"};
+const std::vector<std::string> kRelatedOnly = {"rfld", "rtext", "Sep1", "Sep2"};
+
+// The names of the given groups, sorted, to compare with what is seen.
+std::vector<std::string> Looks(std::initializer_list<std::vector<std::string>> groups) {
+    std::vector<std::string> names;
+    for (const auto& group : groups) names.insert(names.end(), group.begin(), group.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST_F(ControlWndTest, IsAFixedWhiteWindowWithTheProgramsMenuBarAndTheTitlePicture) {
     EXPECT_EQ(W().Frame().windowTitle(), "Vornel");
@@ -582,26 +597,20 @@ TEST_F(ControlWndTest, ChoosingATestShowsItsFieldsAndSwitchingKeepsEveryText) {
     Choose(Choice::Independent);
     EXPECT_EQ(Globals::btn, 1);
     EXPECT_TRUE(GetsFocus(W().m1fld()));
-    for (RectControl* control : {static_cast<RectControl*>(&W().m1fld()), static_cast<RectControl*>(&W().n2fld()),
-                                 static_cast<RectControl*>(&W().n2text()), static_cast<RectControl*>(&W().StaticText4())})
-        EXPECT_TRUE(Seen(*control)) << control->Name();
-    for (RectControl* control : {static_cast<RectControl*>(&W().rfld()), static_cast<RectControl*>(&W().rtext()),
-                                 static_cast<RectControl*>(&W().Sep1()), static_cast<RectControl*>(&W().Sep2())})
-        EXPECT_FALSE(Seen(*control)) << control->Name();
+    EXPECT_EQ(SeenControls(), Looks({kOpeningLook, kBothSamples, kIndependentOnly}));
     TypeAll({"10", "12", "2", "3", "20", "25", ""});
     Calculate();
 
     Choose(Choice::Related);
     EXPECT_EQ(Globals::btn, 2);
     EXPECT_TRUE(GetsFocus(W().m1fld())) << "from the radio button the click gave it to";
-    EXPECT_TRUE(Seen(W().rfld()) && W().rfld().Enabled());
-    EXPECT_TRUE(Seen(W().rtext()) && Seen(W().Sep1()) && Seen(W().Sep2()));
-    EXPECT_FALSE(Seen(W().n2fld()) || Seen(W().n2text()));
+    EXPECT_EQ(SeenControls(), Looks({kOpeningLook, kBothSamples, kRelatedOnly, kResults}));
+    EXPECT_TRUE(W().rfld().Enabled());
     EXPECT_EQ(ResultTexts(), std::vector<std::string>({"43", "-2.558", ".0141"})) << "results stay";
-    EXPECT_TRUE(Seen(W().tfld()));
     Type(W().rfld(), "0.5");
 
     Choose(Choice::Independent);
+    EXPECT_EQ(SeenControls(), Looks({kOpeningLook, kBothSamples, kIndependentOnly, kResults}));
     EXPECT_EQ(W().n2fld().Text(), "25");
     Choose(Choice::Related);
     EXPECT_EQ(W().rfld().Text(), "0.5");
@@ -611,30 +620,41 @@ TEST_F(ControlWndTest, ChoosingATestShowsItsFieldsAndSwitchingKeepsEveryText) {
 }
 
 TEST_F(ControlWndTest, ClearRestoresTheOpeningLookForgetsTheTestAndTwiceIsLikeOnce) {
-    Choose(Choice::Related);
-    TypeAll({"10", "12", "2", "3", "20", "25", "0.5"});
-    Calculate();
-    ASSERT_TRUE(Seen(W().tfld()));
+    struct Row {
+        Choice test;
+        Typed typed;
+        const char* t;
+        bool n2fldStaysVisible;  // Clear hides its box, not the field itself
+    };
+    for (const Row& row : {Row{Choice::Independent, {"10", "12", "2", "3", "20", "25", ""}, "-2.558", true},
+                           Row{Choice::Related, {"10", "12", "2", "3", "20", "", "0.5"}, "-3.381", false}}) {
+        Choose(row.test);
+        TypeAll(row.typed);
+        Calculate();
+        ASSERT_TRUE(Seen(W().tfld()));
 
-    for (int press = 1; press <= 2; ++press) {
-        SCOPED_TRACE("press " + std::to_string(press));
-        QTest::mouseClick(&W().ClearBtn().Widget(), Qt::LeftButton);
-        EXPECT_TRUE(GetsFocus(W().typeBox())) << "from the button the click gave it to";
-        std::vector<std::string> seen = SeenControls();
-        std::sort(seen.begin(), seen.end());
-        std::vector<std::string> expected = kOpeningLook;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(seen, expected);
-        EXPECT_FALSE(W().IBtn().Value() || W().RBtn().Value());
-        EXPECT_EQ(Globals::btn, 0);
-        for (TextField* field : {&W().m1fld(), &W().m2fld(), &W().sd1fld(), &W().sd2fld(), &W().n1fld(),
-                                 &W().n2fld(), &W().rfld(), &W().dfFld()})
-            EXPECT_EQ(field->Text(), "") << field->Name();
-        EXPECT_EQ(W().tfld().Text(), "-3.381") << "hidden and disabled, not emptied";
-        for (RectControl* control : {static_cast<RectControl*>(&W().rfld()), static_cast<RectControl*>(&W().tfld()),
-                                     static_cast<RectControl*>(&W().pfld()), static_cast<RectControl*>(&W().dfFld()),
-                                     static_cast<RectControl*>(&W().dfText())})
-            EXPECT_FALSE(control->Enabled()) << control->Name();
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(std::string(row.t) + ", press " + std::to_string(press));
+            QTest::mouseClick(&W().ClearBtn().Widget(), Qt::LeftButton);
+            EXPECT_TRUE(GetsFocus(W().typeBox())) << "from the button the click gave it to";
+            for (RectControl* control : AllControls()) {
+                const bool opening =
+                    std::find(kOpeningLook.begin(), kOpeningLook.end(), control->Name()) != kOpeningLook.end();
+                EXPECT_EQ(Seen(*control), opening) << control->Name();
+                EXPECT_EQ(control->Visible(), opening || (control->Name() == "n2fld" && row.n2fldStaysVisible))
+                    << control->Name();
+            }
+            EXPECT_FALSE(W().IBtn().Value() || W().RBtn().Value());
+            EXPECT_EQ(Globals::btn, 0);
+            for (TextField* field : {&W().m1fld(), &W().m2fld(), &W().sd1fld(), &W().sd2fld(), &W().n1fld(),
+                                     &W().n2fld(), &W().rfld(), &W().dfFld()})
+                EXPECT_EQ(field->Text(), "") << field->Name();
+            EXPECT_EQ(W().tfld().Text(), row.t) << "hidden and disabled, not emptied";
+            for (RectControl* control : {static_cast<RectControl*>(&W().rfld()), static_cast<RectControl*>(&W().tfld()),
+                                         static_cast<RectControl*>(&W().pfld()), static_cast<RectControl*>(&W().dfFld()),
+                                         static_cast<RectControl*>(&W().dfText())})
+                EXPECT_FALSE(control->Enabled()) << control->Name();
+        }
     }
 
     Choose(Choice::Independent);
@@ -654,7 +674,7 @@ TEST_F(ControlWndTest, CalculateAfterClearAsksForATestInsteadOfFocusingAHiddenFi
 
 TEST_F(ControlWndTest, ClearBeforeAnyTestChangesNothingThatShows) {
     QTest::mouseClick(&W().ClearBtn().Widget(), Qt::LeftButton);
-    EXPECT_EQ(SeenControls().size(), kOpeningLook.size());
+    EXPECT_EQ(SeenControls(), Looks({kOpeningLook}));
     EXPECT_EQ(Globals::btn, 0);
     EXPECT_TRUE(m_messages.empty());
 }
@@ -670,7 +690,7 @@ TEST_F(ControlWndTest, TheBylineShowsOnlyWhileThePointerIsOverTheTitle) {
 
 TEST_F(ControlWndTest, APressOnTheFrameChangesNothingAndQuestionMarkOpensTheInformationWindow) {
     QTest::mouseClick(&W().typeBox().Widget(), Qt::LeftButton, {}, QPoint(295, 16));
-    EXPECT_EQ(SeenControls().size(), kOpeningLook.size());
+    EXPECT_EQ(SeenControls(), Looks({kOpeningLook}));
     EXPECT_FALSE(W().IBtn().Value() || W().RBtn().Value());
     EXPECT_EQ(Globals::btn, 0);
 
