@@ -122,6 +122,7 @@ TEST(FormatTest, ShowsTheValueThroughThePattern) {
         {7, "000", "007"},
         {7.25, "#.#0", "7.25"},
         {7.2, "#.#0", "7.20"},
+        {7, "#.##", "7."},  // the point stays when no decimal is left
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " through " << c.pattern;

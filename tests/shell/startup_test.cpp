@@ -70,13 +70,30 @@ protected:
     std::string m_failingStep;
 };
 
+// Each step is named with what the steps before it have made by then.
 TEST_F(StartupTest, RunsItsStepsInOrderThenTheEventLoop) {
+    const Application* earlier = App();
+    SetStartupObserver([this, earlier](std::string_view step) {
+        std::string made;
+        if (!FileTypes::pAllFileTypes.empty()) made += " +file types";
+        if (App() != earlier && App()->MenuBar() != nullptr) made += " +application with menu bar";
+        if (GetImplicitWindow("AboutWnd.AboutWnd") != nullptr) made += " +splash";
+        m_steps.push_back(std::string(step) + made);
+    });
     QTimer::singleShot(0, QApplication::instance(), [] { Quit(0); });
     Main(nullptr);
 
     const std::vector<std::string> expected{
-        "Main", "EarlyStartup", "RuntimeInitExternalClasses", "InitPluginEntrypoints", "InitFileTypes",
-        "NewAppInstance", "ApplicationAddMenuHandlers", "LateStartup", "MakeDefaultView", "RuntimeRun"};
+        "Main",
+        "EarlyStartup",
+        "RuntimeInitExternalClasses",
+        "InitPluginEntrypoints",
+        "InitFileTypes",
+        "NewAppInstance +file types",
+        "ApplicationAddMenuHandlers +file types +application with menu bar",
+        "LateStartup +file types +application with menu bar",
+        "MakeDefaultView +file types +application with menu bar",
+        "RuntimeRun +file types +application with menu bar +splash"};
     EXPECT_EQ(m_steps, expected);
     EXPECT_TRUE(m_reports.empty());
     EXPECT_TRUE(Application::SupportsHiDPI());
