@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -689,14 +690,20 @@ TEST_F(ControlWndTest, TheBylineShowsOnlyWhileThePointerIsOverTheTitle) {
 }
 
 TEST_F(ControlWndTest, APressOnTheFrameChangesNothingAndQuestionMarkOpensTheInformationWindow) {
+    Choose(Choice::Independent);
+    const std::vector<std::string> seen = SeenControls();
     QTest::mouseClick(&W().typeBox().Widget(), Qt::LeftButton, {}, QPoint(295, 16));
-    EXPECT_EQ(SeenControls(), Looks({kOpeningLook}));
-    EXPECT_FALSE(W().IBtn().Value() || W().RBtn().Value());
-    EXPECT_EQ(Globals::btn, 0);
+    EXPECT_EQ(SeenControls(), seen);
+    EXPECT_TRUE(W().IBtn().Value() && !W().RBtn().Value());
+    EXPECT_EQ(Globals::btn, 1);
 
-    QTest::mousePress(&W().PushButton1().Widget(), Qt::LeftButton);
-    EXPECT_TRUE(Qwindow().Visible()) << "on the press, before the release";
-    QTest::mouseRelease(&W().PushButton1().Widget(), Qt::LeftButton);
+    auto& questionMark = static_cast<QPushButton&>(W().PushButton1().Widget());
+    QTest::mousePress(&questionMark, Qt::LeftButton);
+    const Window* information = GetImplicitWindow("Qwindow.Qwindow");
+    ASSERT_NE(information, nullptr) << "on the press, before the release";
+    EXPECT_TRUE(information->Visible());
+    EXPECT_TRUE(questionMark.isDown()) << "the handler leaves the press to the button";
+    QTest::mouseRelease(&questionMark, Qt::LeftButton);
     EXPECT_TRUE(m_messages.empty());
 }
 
