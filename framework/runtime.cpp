@@ -88,19 +88,22 @@ void YieldWithoutUserInput() {
     holdback.Release();
 }
 
-std::string TypeNameOf(const std::exception& exception) {
-    if (const auto* runtime = dynamic_cast<const RuntimeException*>(&exception)) return runtime->TypeName();
-    return "exception";
-}
+struct ExceptionDescription {
+    std::string typeName;
+    std::string message;
+};
 
-// "NilObjectException: the control is nil"; only a std::exception has a message.
-std::string Describe(const std::exception_ptr& exception) {
+// Only a std::exception carries a message; an exception of another type is
+// still reported, under the plain name.
+ExceptionDescription Describe(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
+    } catch (const RuntimeException& caught) {
+        return {caught.TypeName(), caught.what()};
     } catch (const std::exception& caught) {
-        return TypeNameOf(caught) + ": " + caught.what();
+        return {"exception", caught.what()};
     } catch (...) {
-        return "exception of a type that carries no message";
+        return {"exception", "of a type that carries no message"};
     }
 }
 
@@ -174,7 +177,8 @@ void UnhandledException(std::exception_ptr exception) {
         state.unhandledObserver(std::move(exception));
         return;
     }
-    std::fprintf(stderr, "Vornel: unhandled %s\n", Describe(exception).c_str());
+    const ExceptionDescription description = Describe(exception);
+    std::fprintf(stderr, "Vornel: unhandled %s: %s\n", description.typeName.c_str(), description.message.c_str());
 }
 
 void SetUnhandledExceptionObserver(std::function<void(std::exception_ptr)> observer) {
@@ -187,9 +191,10 @@ void CheckUIThread(std::string_view operation) {
         throw ThreadAccessingUIException(std::string(operation));
 }
 
-void ReportHandlerException(std::string_view event, const std::exception& exception) {
+void ReportHandlerException(std::string_view event, const std::exception_ptr& exception) {
+    const ExceptionDescription description = Describe(exception);
     const std::string report =
-        "An unhandled " + TypeNameOf(exception) + " occurred in " + std::string(event) + ": " + exception.what();
+        "An unhandled " + description.typeName + " occurred in " + std::string(event) + ": " + description.message;
     std::fprintf(stderr, "Vornel: %s\n", report.c_str());
     MessageDialog::Show(report);
 }

@@ -33,9 +33,9 @@ void UnhandledException(std::exception_ptr exception);
 // Window, control and menu operations call this first.
 void CheckUIThread(std::string_view operation);
 
-// Reports an exception that left an event handler: one line on standard
-// error and one message box naming it; the event loop goes on.
-void ReportHandlerException(std::string_view event, const std::exception& exception);
+// Reports an exception of any type that left an event handler: one line on
+// standard error and one message box naming it; the event loop goes on.
+void ReportHandlerException(std::string_view event, const std::exception_ptr& exception);
 
 // Runs an event handler; an exception leaving it is reported and the handler
 // counts as having returned its default (False for a Boolean handler).
@@ -43,8 +43,8 @@ template <class Handler>
 auto DispatchEvent(std::string_view event, Handler&& handler) -> decltype(handler()) {
     try {
         return std::forward<Handler>(handler)();
-    } catch (const std::exception& exception) {
-        ReportHandlerException(event, exception);
+    } catch (...) {
+        ReportHandlerException(event, std::current_exception());
     }
     if constexpr (!std::is_void_v<decltype(handler())>) return {};
 }

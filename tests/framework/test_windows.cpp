@@ -83,7 +83,7 @@ void TestWnd::Event_Close() { Log().entries.push_back("Close"); }
 
 bool TestWnd::field_KeyDown(TextField&, const std::string& key) {
     Log().entries.push_back("field.KeyDown " + key);
-    if (Log().throwOnKey) throw NilObjectException("the test's key");
+    if (Log().keyFailure) Log().keyFailure();
     return Log().swallowDigits && !key.empty() && key[0] >= '0' && key[0] <= '9';
 }
 

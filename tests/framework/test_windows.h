@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct EventLog {
     int constructed = 0;
     int destroyed = 0;
     bool swallowDigits = false;
-    bool throwOnKey = false;
+    std::function<void()> keyFailure;   // when set, the field's KeyDown runs it and so throws
 };
 EventLog& Log();
 

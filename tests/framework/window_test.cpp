@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "exceptions.h"
@@ -174,20 +175,33 @@ TEST_F(WindowTest, TheAccessorGivesTheSameWindowUntilItIsClosed) {
     EXPECT_TRUE(second.Visible());
 }
 
-TEST_F(WindowTest, AnExceptionInAHandlerIsReportedOnceAndTheWindowGoesOn) {
+TEST_F(WindowTest, AnExceptionOfAnyTypeInAHandlerIsReportedOnceAndTheWindowGoesOn) {
+    const struct {
+        const char* what;
+        std::function<void()> failure;
+        const char* report;
+    } rows[] = {
+        {"a runtime exception", [] { throw NilObjectException("the test's key"); },
+         "An unhandled NilObjectException occurred in field.KeyDown: the test's key is nil"},
+        {"an int", [] { throw 7; },
+         "An unhandled exception occurred in field.KeyDown: of a type that carries no message"},
+    };
     class TestWnd& window = ActiveTestWnd();
     window.field().SetFocus();
-    Log().throwOnKey = true;
-    QTest::keyClick(&window.field().Widget(), Qt::Key_X);
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find("NilObjectException"), std::string::npos);
-    EXPECT_NE(m_messages[0].find("field.KeyDown"), std::string::npos);
-    EXPECT_EQ(window.field().Text(), "x") << "a failed handler counts as False";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_messages.clear();
+        window.field().Text("");
+        Log().keyFailure = row.failure;
+        QTest::keyClick(&window.field().Widget(), Qt::Key_X);
+        EXPECT_EQ(m_messages, std::vector<std::string>({row.report}));
+        EXPECT_EQ(window.field().Text(), "x") << "a failed handler counts as False";
 
-    Log().throwOnKey = false;
-    QTest::keyClick(&window.field().Widget(), Qt::Key_Y);
-    EXPECT_EQ(window.field().Text(), "xy");
-    EXPECT_EQ(m_messages.size(), 1u);
+        Log().keyFailure = nullptr;
+        QTest::keyClick(&window.field().Widget(), Qt::Key_Y);
+        EXPECT_EQ(window.field().Text(), "xy");
+        EXPECT_EQ(m_messages.size(), 1u);
+    }
 }
 
 TEST_F(WindowTest, ControlAccessorsCheckNameAndClass) {
