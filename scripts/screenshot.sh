@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png from the real program on a virtual display: the
-# end-to-end run types a worked case and photographs the main window with its result.
-# With --scale N (2 for a display at 200%) it photographs instead the main
-# window and the information window at that scale, into build/screenshots.
+# main window with a worked case calculated. With --scale N (2 for a display
+# at 200%) it photographs instead the main window and the information window
+# at that scale, into build/screenshots.
 # Usage: screenshot.sh [--scale N] [built vornel executable]; without one it builds the release.
 set -euo pipefail
 scale=1
@@ -22,12 +22,12 @@ fi
 
 if [ "$scale" != 1 ]; then
   mkdir -p build/screenshots
-  exec scripts/screenshot-scaled.sh "$program" "$scale" build/screenshots
+  exec scripts/photograph-windows.sh "$program" "$scale" build/screenshots
 fi
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-tests/e2e/e2e_test.sh "$program" "$shots"
+scripts/photograph-windows.sh "$program" 1 "$shots"
 mkdir -p docs
-cp "$shots/e2e_main_window.png" docs/screenshot.png
+cp "$shots/main_window.png" docs/screenshot.png
 echo "docs/screenshot.png written"

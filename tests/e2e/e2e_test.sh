@@ -18,6 +18,7 @@ if [ -z "${VORNEL_E2E_DISPLAY_READY:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/main_window_input.sh"
 step() { echo "e2e: $*"; }
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 
@@ -72,20 +73,6 @@ about_box_showing() {
   return 1
 }
 about_box_hidden() { ! about_box_showing; }
-
-# Clicks at a point of the window's content area, which begins below its menu bar.
-click() {
-  local window=$1 x=$2 y=$3
-  local height
-  height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  xdotool mousemove --window "$window" "$x" $((y + height - 400)) click 1
-}
-
-type_into() {
-  local window=$1 x=$2 y=$3 text=$4
-  click "$window" "$x" "$y"
-  xdotool type --delay 20 "$text"
-}
 
 start_program() {
   "$program" &
@@ -212,14 +199,7 @@ title_mean=$(convert "$out/e2e_splash.png" -crop 490x76+5+40 -colorspace Gray -f
 awk -v m="$title_mean" 'BEGIN { exit !(m < 0.98) }' || fail "the splash shows no title picture (mean $title_mean)"
 
 step "typing an independent-means case"
-click "$main" 60 139
-type_into "$main" 92 203 10
-type_into "$main" 92 248 2
-type_into "$main" 92 298 20
-type_into "$main" 253 203 12
-type_into "$main" 253 248 3
-type_into "$main" 253 298 25
-click "$main" 61 375
+enter_worked_case "$main"
 sleep 0.5
 [ "$(visible_windows | wc -l)" -eq 1 ] || fail "a message box or another window opened after Calculate"
 import -window "$main" "$out/e2e_main_window.png"

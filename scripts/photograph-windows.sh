@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Photographs the real program on a virtual display scaled by a whole factor,
-# as on a high-resolution screen: the main window with a worked case, then the
-# method-information window.
-# Usage: screenshot-scaled.sh <vornel executable> <scale> <folder for the screenshots>
+# Photographs the real program on a virtual display scaled by a whole factor
+# (1 for a plain screen, 2 as on a high-resolution one): the main window with
+# the worked case calculated, then the method-information window.
+# Usage: photograph-windows.sh <vornel executable> <scale> <folder for the photographs>
 set -euo pipefail
 
 program=$1
@@ -15,19 +15,12 @@ if [ -z "${VORNEL_SCALED_DISPLAY_READY:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-fail() { echo "screenshot-scaled: FAILED: $*" >&2; exit 1; }
+source "$(dirname "$0")/../tests/e2e/main_window_input.sh"
+fail() { echo "photograph-windows: FAILED: $*" >&2; exit 1; }
 
 # The visible window of the program with exactly that title, waited for up to 20 s.
 window_titled() {
   timeout 20 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^$1\$" | head -n 1 || true
-}
-
-# Clicks at a point of the main window's content area, given in the design's
-# pixels; the content area (400 high) begins below the menu bar.
-click() {
-  local window=$1 x=$2 y=$3 height
-  height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  xdotool mousemove --window "$window" $((x * scale)) $((y * scale + height - 400 * scale)) click 1
 }
 
 "$program" &
@@ -44,13 +37,7 @@ main=$(window_titled Vornel)
 [ -n "$main" ] || fail "the main window did not open"
 xdotool windowfocus --sync "$main"
 
-click "$main" 60 139
-for field in "92 203 10" "92 248 2" "92 298 20" "253 203 12" "253 248 3" "253 298 25"; do
-  read -r x y text <<<"$field"
-  click "$main" "$x" "$y"
-  xdotool type --delay 20 "$text"
-done
-click "$main" 61 375
+enter_worked_case "$main"
 sleep 0.5
 import -window "$main" "$out/main_window.png"
 
@@ -59,4 +46,4 @@ information=$(window_titled "t-test Information")
 [ -n "$information" ] || fail "the information window did not open"
 sleep 0.5
 import -window "$information" "$out/information_window.png"
-echo "screenshot-scaled: $out/main_window.png and $out/information_window.png written at scale $scale"
+echo "photograph-windows: $out/main_window.png and $out/information_window.png written at scale $scale"
