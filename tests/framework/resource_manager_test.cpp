@@ -3,45 +3,33 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QTemporaryDir>
 
 #include <string>
 #include <utility>
 
 #include "picture.h"
 #include "resource_manager.h"
+#include "scratch_resource_folder.h"
 
 namespace {
 
 class ResourceManagerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        SetResourceFolder(m_folder.path().toStdString());
-    }
-
-    void TearDown() override { SetResourceFolder({}); }
-
-    void WritePicture(const QString& fileName, int width, int height) const {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        ASSERT_TRUE(image.save(m_folder.filePath(fileName), "PNG"));
-    }
+    void SetUp() override { ASSERT_TRUE(m_resources.IsValid()); }
 
     void WriteBytes(const QString& fileName, const QByteArray& bytes) const {
-        QFile file(m_folder.filePath(fileName));
+        QFile file(m_resources.FilePath(fileName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 
-    QTemporaryDir m_folder;
+    ScratchResourceFolder m_resources;
 };
 
 TEST_F(ResourceManagerTest, TheResourceManagerGivesNilForAnythingButAReadablePictureInItsFolder) {
     WriteBytes("broken.png", "not a picture");
     WriteBytes("empty.png", "");
-    WritePicture("good.png", 3, 2);
+    m_resources.WritePicture("good.png", {3, 2});
 
     const struct {
         const char* fileName;
@@ -66,8 +54,8 @@ TEST_F(ResourceManagerTest, TheResourceManagerGivesNilForAnythingButAReadablePic
 
 TEST_F(ResourceManagerTest, OnAPlainScreenThePlainFileIsLoadedEvenBesideItsTwiceSizedVersion) {
     ASSERT_EQ(qGuiApp->devicePixelRatio(), 1);
-    WritePicture("title.png", 3, 2);
-    WritePicture("title@2x.png", 6, 4);
+    m_resources.WritePicture("title.png", {3, 2});
+    m_resources.WritePicture("title@2x.png", {6, 4});
 
     const auto title = RuntimeGetPictureFromResourceManager("title.png");
     ASSERT_NE(title, nullptr);

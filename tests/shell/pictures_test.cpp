@@ -2,37 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
 
 #include <utility>
 
 #include "picture.h"
 #include "pictures.h"
 #include "resource_manager.h"
+#include "scratch_resource_folder.h"
 
 namespace {
 
 class PicturesTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_folder.isValid());
-        SetResourceFolder(m_folder.path().toStdString());
+        ASSERT_TRUE(m_resources.IsValid());
         ResetPictureCaches();
     }
 
-    void TearDown() override {
-        SetResourceFolder({});
-        ResetPictureCaches();
-    }
+    void TearDown() override { ResetPictureCaches(); }
 
-    void WritePicture(const QString& fileName, int width, int height) const {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        ASSERT_TRUE(image.save(m_folder.filePath(fileName), "PNG"));
-    }
-
-    QTemporaryDir m_folder;
+    ScratchResourceFolder m_resources;
 };
 
 TEST_F(PicturesTest, TheProgramsPicturesLieBesideTheExecutable) {
@@ -49,18 +38,18 @@ TEST_F(PicturesTest, AMissingPictureGivesNilAndIsAskedForAgain) {
     EXPECT_EQ(tlarge(), nullptr);
     EXPECT_EQ(tlarge(), nullptr);
 
-    WritePicture("tlarge.png", 490, 76);
+    m_resources.WritePicture("tlarge.png", {490, 76});
     const auto title = tlarge();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Width(), 490);
 }
 
 TEST_F(PicturesTest, TheFirstLoadIsKeptAndSharedWithoutReadingTheFileAgain) {
-    WritePicture("tlarge.png", 490, 76);
+    m_resources.WritePicture("tlarge.png", {490, 76});
     const auto forSplash = tlarge();
     ASSERT_NE(forSplash, nullptr);
 
-    ASSERT_TRUE(QFile::remove(m_folder.filePath("tlarge.png")));
+    ASSERT_TRUE(QFile::remove(m_resources.FilePath("tlarge.png")));
     const auto forMainWindow = tlarge();
     EXPECT_EQ(forMainWindow, forSplash);
     EXPECT_EQ(tformula(), nullptr) << "each picture has its own cache";

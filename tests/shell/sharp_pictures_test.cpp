@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "picture.h"
 #include "qwindow.h"
 #include "resource_manager.h"
+#include "scratch_resource_folder.h"
 #include "window_test_support.h"
 
 namespace {
@@ -108,21 +108,14 @@ class PictureFolderTest : public SharpPicturesTest {
 protected:
     void SetUp() override {
         SharpPicturesTest::SetUp();
-        ASSERT_TRUE(m_folder.isValid());
-        SetResourceFolder(m_folder.path().toStdString());
-    }
-    void TearDown() override {
-        SetResourceFolder({});
-        SharpPicturesTest::TearDown();
+        ASSERT_TRUE(m_resources.IsValid());
     }
 
     void WriteTitle(int ratio) const {
-        QImage image(QSize(490, 76) * ratio, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        ASSERT_TRUE(image.save(m_folder.filePath(PictureFileName(QStringLiteral("tlarge"), ratio)), "PNG"));
+        m_resources.WritePicture(PictureFileName(QStringLiteral("tlarge"), ratio), QSize(490, 76) * ratio);
     }
 
-    QTemporaryDir m_folder;
+    ScratchResourceFolder m_resources;
 };
 
 TEST_F(PictureFolderTest, TheTitleIsAskedForAgainAfterNilThenKeptAtTheScreensRatioAndItsDesignedSize) {
@@ -135,8 +128,8 @@ TEST_F(PictureFolderTest, TheTitleIsAskedForAgainAfterNilThenKeptAtTheScreensRat
     EXPECT_EQ(forSplash->devicePixelRatio(), ScreenRatio());
     EXPECT_EQ(std::pair(forSplash->Width(), forSplash->Height()), std::pair(490, 76));
 
-    ASSERT_TRUE(QFile::remove(m_folder.filePath(QStringLiteral("tlarge.png"))));
-    ASSERT_TRUE(QFile::remove(m_folder.filePath(QStringLiteral("tlarge@2x.png"))));
+    ASSERT_TRUE(QFile::remove(m_resources.FilePath(QStringLiteral("tlarge.png"))));
+    ASSERT_TRUE(QFile::remove(m_resources.FilePath(QStringLiteral("tlarge@2x.png"))));
     EXPECT_EQ(tlarge(), forSplash);
 }
 
