@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: a virtual X display under the
+# openbox window manager, with Qt on its X platform. Each run gets a fresh
+# display, so clipboard, selection and window-manager state never leak
+# between runs, and runs in parallel never share a display.
+# Usage: run-on-desktop.sh [--screen WxH] <command> [arguments...]
+set -euo pipefail
+
+screen=1024x768
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
+
+scratch=$(mktemp -d)
+server=
+wm=
+cleanup() {
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Polls a command every 0.05 s until it succeeds; fails after that many seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 20))); do
+    "$@" && return
+    sleep 0.05
+  done
+  return 1
+}
+
+# The server picks a free display itself and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+server=$!
+wait_for 20 test -s "$scratch/display" || { cat "$scratch/server.log" >&2; echo "run-on-desktop: no X display" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+openbox --sm-disable >"$scratch/wm.log" 2>&1 &
+wm=$!
+wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+  { cat "$scratch/wm.log" >&2; echo "run-on-desktop: openbox did not start" >&2; exit 1; }
+
+export QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit "$status"
