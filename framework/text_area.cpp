@@ -1,6 +1,7 @@
 // TextArea on a QTextEdit holding plain text.
 #include "text_area.h"
 
+#include <QMimeData>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -12,6 +13,20 @@
 #include "text_alignment.h"
 
 namespace {
+
+// Every way data enters the area (a paste by key or menu, a middle click, a
+// drop) passes here. The toolkit's own insertion reads past data that holds no
+// format at all, as an empty X clipboard gives, so only text goes on to it.
+class AreaEdit : public QTextEdit {
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source != nullptr && !source->text().isEmpty();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (canInsertFromMimeData(source)) QTextEdit::insertFromMimeData(source);
+    }
+};
 
 QTextEdit& EditOf(const TextArea& area) { return static_cast<QTextEdit&>(area.Widget()); }
 
@@ -52,7 +67,7 @@ constexpr std::array<Property<TextArea>, 21> kTextAreaProperties{{
 
 }  // namespace
 
-TextArea::TextArea() : TextControl(new QTextEdit) {
+TextArea::TextArea() : TextControl(new AreaEdit) {
     EditOf(*this).setAcceptRichText(false);
     EditOf(*this).setTabChangesFocus(true);
     QObject::connect(&EditOf(*this), &QTextEdit::textChanged, &EditOf(*this), [this] { EnforceMaximum(); });

@@ -1,17 +1,12 @@
-// TextField on a QLineEdit; KeyDown sees every key that has a key text first,
-// Tab included. A read-only field shows its text from the start, and all of it
-// as its tool tip when it is cut, unless the design gives a tool tip.
+// TextField on the line edit of field_edit.h. A read-only field shows its text
+// from the start, and all of it as its tool tip when it is cut, unless the
+// design gives a tool tip.
 #include "text_field.h"
-
-#include <QHelpEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
 
-#include "key_text.h"
+#include "field_edit.h"
 #include "property_table.h"
 #include "qt_color.h"
 #include "runtime.h"
@@ -20,37 +15,6 @@
 namespace {
 
 constexpr int kNoLimit = 32767;
-
-class FieldEdit : public QLineEdit {
-public:
-    explicit FieldEdit(TextField& owner) : m_owner(owner) {}
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && m_owner.KeyDown.IsBound()) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const std::optional<std::string> text = KeyText(*key);
-            if (text && m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, *text)) {
-                key->accept();
-                return true;
-            }
-        }
-        if (event->type() == QEvent::ToolTip && isReadOnly() && toolTip().isEmpty() && IsCut()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), displayText(), this);
-            return true;
-        }
-        return QLineEdit::event(event);
-    }
-
-private:
-    // Whether the text runs past an edge, judged by the characters drawn there.
-    bool IsCut() {
-        const int middle = height() / 2;
-        return cursorPositionAt(QPoint(0, middle)) > 0 || cursorPositionAt(QPoint(width() - 1, middle)) < text().size();
-    }
-
-    TextField& m_owner;
-};
 
 QLineEdit& EditOf(const TextField& field) { return static_cast<QLineEdit&>(field.Widget()); }
 

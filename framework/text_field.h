@@ -30,7 +30,9 @@ public:
 
     // Raised for every key typed into the field that has a key text (see
     // KeyText), before the field sees it; True swallows the key. Keys without
-    // one (Home, End ...) go to the field unasked.
+    // one (Home, End ...) go to the field unasked. Text that enters otherwise
+    // (paste, middle click, drop) is raised one character at a time and is
+    // refused whole at the first character swallowed (field_edit.h).
     Event<bool(TextField&, const std::string&)> KeyDown{"KeyDown"};
 
     std::string_view ClassName() const override { return kClassName; }

@@ -1,0 +1,163 @@
+// The line edit of a TextField: the key filter on every route text takes in,
+// and the wrapped tool tip of a cut read-only text.
+#include "field_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolTip>
+
+#include <algorithm>
+#include <string>
+
+#include "key_text.h"
+#include "text_field.h"
+
+namespace {
+
+// Breaks a text without spaces (a long number) into lines no wider than width.
+QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    QString wrapped;
+    QString line;
+    for (const QChar character : text) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + character) > width) {
+            wrapped += line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += character;
+    }
+    return wrapped + line;
+}
+
+// Later versions of the toolkit name the entry; before that it is known by its label.
+QAction* PasteEntry(const QMenu& menu) {
+    const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu.actions())
+        if (action->objectName() == QLatin1String("edit-paste") || action->text().section(QLatin1Char('\t'), 0, 0) == label)
+            return action;
+    return nullptr;
+}
+
+}  // namespace
+
+bool FieldEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (m_owner.KeyDown.IsBound()) {
+            const std::optional<std::string> text = KeyText(*key);
+            if (text && m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, *text)) {
+                key->accept();
+                return true;
+            }
+        }
+        if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
+            PasteFrom(QClipboard::Clipboard);
+            key->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ToolTip && isReadOnly() && toolTip().isEmpty() && IsCut()) {
+        ShowWholeText(static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* paste = PasteEntry(*menu)) {
+        paste->disconnect(this);
+        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() || isReadOnly()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    PasteFrom(QClipboard::Selection);
+    event->accept();
+}
+
+// With no text to drop, no place for it is shown either.
+void FieldEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (CarriesText(*event))
+        QLineEdit::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void FieldEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (CarriesText(*event))
+        QLineEdit::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void FieldEdit::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (isReadOnly() || data == nullptr || !Admits(data->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty() || Admits(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&withoutCommit);
+    event->accept();
+}
+
+bool FieldEdit::CarriesText(const QDropEvent& event) {
+    return event.mimeData() != nullptr && !event.mimeData()->text().isEmpty();
+}
+
+bool FieldEdit::Admits(const QString& text) {
+    if (text.isEmpty()) return false;
+    if (!m_owner.KeyDown.IsBound()) return true;
+    for (const char32_t code : text.toUcs4()) {
+        const std::string character = QString::fromUcs4(&code, 1).toStdString();
+        if (m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, character)) return false;
+    }
+    return true;
+}
+
+void FieldEdit::PasteFrom(QClipboard::Mode mode) {
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!Admits(text)) return;
+    if (mode == QClipboard::Selection) deselect();
+    insert(text);
+}
+
+// Whether the text runs past an edge, judged by the characters drawn there.
+bool FieldEdit::IsCut() {
+    const int middle = height() / 2;
+    return cursorPositionAt(QPoint(0, middle)) > 0 || cursorPositionAt(QPoint(width() - 1, middle)) < text().size();
+}
+
+// A result can run to hundreds of digits; on one line its tip would leave the
+// screen, so it is broken into lines of at most half the screen's width.
+void FieldEdit::ShowWholeText(const QPoint& globalPos) {
+    const QScreen* screen = QGuiApplication::screenAt(globalPos);
+    if (screen == nullptr) screen = this->screen();
+    const int width = std::max(screen->availableGeometry().width() / 2, 1);
+    QToolTip::showText(globalPos, WrappedToWidth(displayText(), QFontMetrics(QToolTip::font()), width), this);
+}

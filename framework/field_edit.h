@@ -1,0 +1,38 @@
+// The toolkit line edit behind a TextField: where its KeyDown filter meets
+// every way text can enter, and how a cut read-only text is shown whole.
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+
+class TextField;
+
+// Every key with a key text goes to the field's KeyDown before the edit sees
+// it. Text that arrives any other way (a paste by key or menu, a middle click,
+// a drop, an input method's commit) is offered to KeyDown one character at a
+// time and goes in whole or not at all: the first character KeyDown swallows
+// refuses it all, so a filter built for typing cannot be bypassed. Empty or
+// absent data inserts nothing and leaves a selection alone.
+class FieldEdit : public QLineEdit {
+public:
+    explicit FieldEdit(TextField& owner) : m_owner(owner) {}
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    static bool CarriesText(const QDropEvent& event);
+    // Whether KeyDown takes every character of a non-empty text.
+    bool Admits(const QString& text);
+    void PasteFrom(QClipboard::Mode mode);
+    bool IsCut();
+    void ShowWholeText(const QPoint& globalPos);
+
+    TextField& m_owner;
+};

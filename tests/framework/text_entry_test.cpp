@@ -1,0 +1,151 @@
+// Text that enters a text field or a text area by another way than typing:
+// a paste by key or menu, a drop, an input method. A field's KeyDown filter
+// holds for all of them, and empty or absent data changes nothing.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "implicit_window.h"
+#include "message_dialog.h"
+#include "test_windows.h"
+#include "text_area.h"
+#include "text_routes.h"
+
+namespace {
+
+constexpr TextRoute kFieldRoutes[] = {TextRoute::ShiftInsert, TextRoute::ContextMenu, TextRoute::Drop,
+                                      TextRoute::InputMethod};
+constexpr TextRoute kPasteAndDropRoutes[] = {TextRoute::ShiftInsert, TextRoute::ControlV, TextRoute::ContextMenu,
+                                             TextRoute::Drop};
+
+class TextEntryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DiscardImplicitWindows();
+        Log() = EventLog{};
+        MessageDialog::SetPresenter([](const std::string& text) { ADD_FAILURE() << "message: " << text; });
+        m_window = &TestWnd();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window->Frame()));
+    }
+
+    void TearDown() override {
+        DiscardImplicitWindows();
+        MessageDialog::SetPresenter(nullptr);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    static QLineEdit& Edit(TextField& field) { return static_cast<QLineEdit&>(field.Widget()); }
+
+    class TestWnd* m_window = nullptr;
+};
+
+struct OfferedText {
+    const char* text;
+    const char* fieldAfter;
+    std::vector<std::string> keyDowns;  // what the field's KeyDown heard, in order
+};
+
+// The field's KeyDown swallows digits; it starts as "x" with the cursor at its end.
+TEST_F(TextEntryTest, TextThatIsNotTypedIsOfferedToKeyDownAndGoesInWholeOrNotAtAll) {
+    Log().swallowDigits = true;
+    const OfferedText rows[] = {
+        {"ab", "xab", {"field.KeyDown a", "field.KeyDown b"}},
+        {"a1b", "x", {"field.KeyDown a", "field.KeyDown 1"}},
+        {"5", "x", {"field.KeyDown 5"}},
+        {"\xc3\xa9-", "x\xc3\xa9-", {"field.KeyDown \xc3\xa9", "field.KeyDown -"}},
+    };
+    for (const TextRoute route : kFieldRoutes) {
+        for (const OfferedText& row : rows) {
+            SCOPED_TRACE(RouteName(route) + " of \"" + row.text + "\"");
+            m_window->field().Text("x");
+            Log().entries.clear();
+            Deliver(m_window->field().Widget(), route, TextData(QString::fromUtf8(row.text)));
+            EXPECT_EQ(m_window->field().Text(), row.fieldAfter);
+            EXPECT_EQ(Log().entries, row.keyDowns);
+        }
+    }
+}
+
+TEST_F(TextEntryTest, AFieldWithoutKeyDownTakesAnyTextThatIsNotTyped) {
+    for (const TextRoute route : kFieldRoutes) {
+        SCOPED_TRACE(RouteName(route));
+        m_window->other().Text("x");
+        Deliver(m_window->other().Widget(), route, TextData("a1 b"));
+        EXPECT_EQ(m_window->other().Text(), "xa1 b");
+    }
+}
+
+struct AbsentData {
+    const char* what;
+    std::unique_ptr<QMimeData> (*make)();
+};
+
+const AbsentData kAbsentData[] = {
+    {"no format at all", [] { return NoData(); }},
+    {"an empty text", [] { return TextData(""); }},
+    {"a picture only", [] { return PictureData(); }},
+};
+
+TEST_F(TextEntryTest, EmptyOrAbsentDataLeavesAFieldAndItsSelectionAsTheyWere) {
+    for (TextField* field : {&m_window->field(), &m_window->other()}) {
+        for (const TextRoute route : kPasteAndDropRoutes) {
+            for (const AbsentData& data : kAbsentData) {
+                SCOPED_TRACE(field->Name() + ": " + RouteName(route) + " of " + data.what);
+                field->Text("keep");
+                Edit(*field).selectAll();
+                Log().entries.clear();
+                Deliver(field->Widget(), route, data.make());
+                EXPECT_EQ(field->Text(), "keep");
+                EXPECT_EQ(Edit(*field).selectedText(), "keep");
+                const bool onlyTheKey = Log().entries.empty() || Log().entries == std::vector<std::string>{"field.KeyDown \x16"};
+                EXPECT_TRUE(onlyTheKey) << "KeyDown heard " << Log().entries.size() << " entries";
+            }
+        }
+    }
+}
+
+class TextAreaEntryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_edit.resize(300, 100);
+        m_edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_edit));
+    }
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+    TextArea m_area;
+    QTextEdit& m_edit = static_cast<QTextEdit&>(m_area.Widget());
+};
+
+// The toolkit's own text edit reads past data without any format.
+TEST_F(TextAreaEntryTest, EmptyOrAbsentDataLeavesTheTextAndItsSelectionAsTheyWere) {
+    for (const TextRoute route : kPasteAndDropRoutes) {
+        for (const AbsentData& data : kAbsentData) {
+            SCOPED_TRACE(RouteName(route) + " of " + data.what);
+            m_area.Text("keep");
+            m_edit.selectAll();
+            Deliver(m_edit, route, data.make());
+            EXPECT_EQ(m_area.Text(), "keep");
+            EXPECT_EQ(m_edit.textCursor().selectedText(), "keep");
+        }
+    }
+}
+
+TEST_F(TextAreaEntryTest, TextFromTheClipboardOrADropGoesIn) {
+    for (const TextRoute route : kPasteAndDropRoutes) {
+        SCOPED_TRACE(RouteName(route));
+        m_area.Text("");
+        Deliver(m_edit, route, TextData("a1 b"));
+        EXPECT_EQ(m_area.Text(), "a1 b");
+    }
+}
+
+}  // namespace
