@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@
 #include "implicit_window.h"
 #include "key_text.h"
 #include "menu_item.h"
+#include "placement.h"
 #include "property_table.h"
 #include "push_button.h"
 #include "qt_color.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr std::int64_t kTitledType = 0;
 constexpr std::int64_t kPlainBoxType = 2;
+constexpr const char* kEscapeKeyText = "\x1b";
 
 constexpr std::array<std::pair<WindowEvent, std::string_view>, 8> kEventNames{{
     {WindowEvent::Layout, "Layout"},
@@ -108,7 +111,15 @@ protected:
         return QMainWindow::event(event);
     }
 
+    // A window that offers no close button is not the window manager's to
+    // close (Alt+F4 and the like): the request reaches it as Escape would.
+    // Only the program's own Close closes it.
     void closeEvent(QCloseEvent* event) override {
+        if (m_owner != nullptr && !m_owner->m_closingByProgram && !m_owner->OffersClose()) {
+            event->ignore();
+            m_owner->KeyPressed(kEscapeKeyText, Qt::Key_Escape);
+            return;
+        }
         event->accept();
         if (m_owner != nullptr) m_owner->Closing();
     }
@@ -141,6 +152,8 @@ bool Window::IsEventImplemented(std::string_view eventName) const {
     return false;
 }
 
+bool Window::OffersClose() const { return m_type == kTitledType && m_hasCloseButton; }
+
 bool Window::Handles(WindowEvent event) const { return m_handledEvents.count(event) != 0; }
 
 std::string Window::EventName(std::string_view event) const {
@@ -167,17 +180,44 @@ void Window::Show() {
     if (!m_placed) {
         m_placed = true;
         m_frame->adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = m_frame->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_frame->move(frame.topLeft());
-        }
+        Place();
     }
+    // A window shown is seen, also when the user had minimised it.
+    if (m_frame->isMinimized()) m_frame->setWindowState(m_frame->windowState() & ~Qt::WindowMinimized);
     m_frame->show();
     if (!m_frame->isActiveWindow()) {
         m_frame->raise();
         m_frame->activateWindow();
     }
+}
+
+// Before its first showing a window's frame is not yet drawn by the window
+// manager; it will be drawn like that of the program's window already on
+// screen, whose frame tells the margins to allow for.
+void Window::Place() {
+    const QWidget* beside = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* frame = dynamic_cast<WindowFrame*>(widget);
+        if (frame == nullptr || frame == m_frame || !frame->isVisible() || frame->isMinimized()) continue;
+        if (beside == nullptr || frame->isActiveWindow()) beside = frame;
+    }
+    const QScreen* screen = beside != nullptr ? beside->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QMargins margins;
+    if (beside != nullptr && m_type == kTitledType) {
+        const QRect inner = beside->geometry();
+        const QRect outer = beside->frameGeometry();
+        margins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+    }
+    const QSize frame = m_frame->size().grownBy(margins);
+    const QRect area = screen->availableGeometry();
+    if (beside == nullptr) {
+        m_frame->move(CentredPlace(frame, area));
+        return;
+    }
+    const int titleBar = margins.top() > 0 ? margins.top() : m_frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    m_frame->move(PlaceBeside(frame, beside->frameGeometry(), area, titleBar));
 }
 
 // A window's timer counts for what the window shows: once the window is put
@@ -193,7 +233,9 @@ void Window::Hide() {
 
 void Window::Close() {
     CheckUIThread("Window.Close");
+    m_closingByProgram = true;
     m_frame->close();
+    m_closingByProgram = false;
 }
 
 bool Window::Visible() const {

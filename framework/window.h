@@ -63,12 +63,15 @@ public:
     // Whether the class handles the window event of that name ("Close", "KeyDown", ...).
     bool IsEventImplemented(std::string_view eventName) const;
 
-    // Showing. Show also brings the window to the front and activates it; the
-    // first showing places it (DefaultLocation 0: centred on the screen).
+    // Showing. Show also restores a minimised window, brings it to the front
+    // and activates it; the first showing places it (DefaultLocation 0:
+    // centred on the screen).
     // Hide also turns the window's timers off (RunMode 0); showing the window
     // again leaves them off. Repeating either changes nothing. Close raises
     // Close, then the window ends: its implicit instance is gone and it is
-    // destroyed later.
+    // destroyed later. A window without a close button (type 2, or
+    // HasCloseButton False) is closed only by Close: a close request from
+    // outside, such as the window manager's, reaches it as the Escape key.
     void Show();
     void Hide();
     void Close();
@@ -155,6 +158,8 @@ private:
     // window if its design says Visible.
     void Constructor(std::string fullName);
     bool Handles(WindowEvent event) const;
+    bool OffersClose() const;
+    void Place();
     std::string EventName(std::string_view event) const;
 
     // Called by the toolkit window.
@@ -177,6 +182,7 @@ private:
     std::map<std::string, std::function<bool()>, std::less<>> m_menuHandlers;
     std::shared_ptr<class MenuBar> m_menuBar;
     bool m_constructed = false;
+    bool m_closingByProgram = false;
     bool m_visible = false;
     bool m_placed = false;
     std::int64_t m_width = 100;
