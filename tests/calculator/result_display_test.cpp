@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -82,6 +83,22 @@ TEST_F(ResultDisplayTest, AResultTooLongForItsFieldShowsItsSignAndFirstDigitsAnd
         EXPECT_EQ(ShownText(shortResult->Widget()).toStdString(), shortResult->Text());
         EXPECT_EQ(ToolTipShownOver(*shortResult), "");
     }
+}
+
+TEST_F(ResultDisplayTest, AResultOfThreeHundredDigitsShowsWhollyOnHoverInLinesThatFitTheScreen) {
+    CalculateIndependent("1" + std::string(300, '0'), "0");
+    const std::string t = W().tfld().Text();
+    ASSERT_GT(t.size(), 300u);
+
+    QString tip = QString::fromStdString(ToolTipShownOver(W().tfld()));
+    EXPECT_GT(tip.count(QLatin1Char('\n')), 1) << "broken into lines";
+    EXPECT_EQ(tip.remove(QLatin1Char('\n')).toStdString(), t) << "every character, in order";
+    const QWidget* label = nullptr;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible()) label = widget;
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->screen()->availableGeometry().contains(label->frameGeometry()))
+        << "a tip " << label->width() << " wide";
 }
 
 }  // namespace
