@@ -594,6 +594,110 @@ TEST_F(ControlWndTest, SizeAndCorrelationFieldsTakeEveryKeySilently) {
     EXPECT_EQ(m_beeps, 0);
 }
 
+enum class KeyOutcome { Calculates, RefusedWithTheAlert, DoesNothing };
+
+struct WindowKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const WindowKey kReturn{"Return", Qt::Key_Return, Qt::NoModifier};
+const WindowKey kKeypadEnter{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier};
+const WindowKey kEscape{"Escape", Qt::Key_Escape, Qt::NoModifier};
+
+struct WindowKeyCase {
+    Choice test;
+    const char* focus;  // "": no control has the focus
+    WindowKey key;
+    KeyOutcome outcome;
+};
+
+void PrintTo(const WindowKeyCase& row, std::ostream* out) {
+    *out << row.key.name << " with the focus on " << (*row.focus != '\0' ? row.focus : "nothing");
+}
+
+class WindowKeyTest : public ControlWndTest, public testing::WithParamInterface<WindowKeyCase> {
+protected:
+    std::vector<std::string> EntryTexts() {
+        return {W().m1fld().Text(), W().m2fld().Text(), W().sd1fld().Text(), W().sd2fld().Text(),
+                W().n1fld().Text(), W().n2fld().Text(), W().rfld().Text()};
+    }
+};
+
+// The results of other entries show when the key comes, so a key that pushes
+// "Calculate" shows new ones; the key goes to the window, as from a keyboard.
+TEST_P(WindowKeyTest, ReturnAndEnterPushCalculateUnlessTheFieldRefusesThemAndEscapePushesNothing) {
+    const WindowKeyCase& row = GetParam();
+    const bool related = row.test == Choice::Related;
+    Choose(row.test);
+    TypeAll({"1", "12", "2", "3", "20", related ? "" : "25", related ? "0.5" : ""});
+    Calculate();
+    Type(W().m1fld(), "0");
+    const std::vector<std::string> earlier = ResultTexts();
+    const std::vector<std::string> calculated =
+        related ? std::vector<std::string>{"19", "-3.381", ".0031"} : std::vector<std::string>{"43", "-2.558", ".0141"};
+    ASSERT_NE(earlier, calculated);
+
+    QWidget* focus = nullptr;
+    if (*row.focus != '\0') {
+        focus = &dynamic_cast<RectControl*>(W().ControlByName(row.focus))->Widget();
+        focus->setFocus();
+        ASSERT_TRUE(focus->hasFocus());
+    } else if (QApplication::focusWidget() != nullptr) {
+        QApplication::focusWidget()->clearFocus();
+    }
+    const std::vector<std::string> entries = EntryTexts();
+    m_beeps = 0;
+
+    QTest::keyClick(W().Frame().windowHandle(), row.key.key, row.key.modifiers);
+
+    EXPECT_EQ(ResultTexts(), row.outcome == KeyOutcome::Calculates ? calculated : earlier);
+    EXPECT_EQ(m_beeps, row.outcome == KeyOutcome::RefusedWithTheAlert ? 1 : 0);
+    EXPECT_TRUE(m_messages.empty()) << m_messages.front();
+    EXPECT_EQ(EntryTexts(), entries) << "neither typed nor cleared";
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    const Window* information = GetImplicitWindow("Qwindow.Qwindow");
+    EXPECT_FALSE(information != nullptr && information->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InEachKindOfPlace, WindowKeyTest,
+    testing::Values(
+        // A mean or deviation field refuses them all, as it refuses every key but the numeric ones.
+        WindowKeyCase{Choice::Independent, "m1fld", kReturn, KeyOutcome::RefusedWithTheAlert},
+        WindowKeyCase{Choice::Independent, "m1fld", kKeypadEnter, KeyOutcome::RefusedWithTheAlert},
+        WindowKeyCase{Choice::Independent, "m1fld", kEscape, KeyOutcome::RefusedWithTheAlert},
+        WindowKeyCase{Choice::Independent, "sd1fld", kReturn, KeyOutcome::RefusedWithTheAlert},
+        WindowKeyCase{Choice::Independent, "m2fld", kKeypadEnter, KeyOutcome::RefusedWithTheAlert},
+        WindowKeyCase{Choice::Related, "sd2fld", kReturn, KeyOutcome::RefusedWithTheAlert},
+        // A size or correlation field passes them on to the window.
+        WindowKeyCase{Choice::Independent, "n1fld", kReturn, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "n1fld", kKeypadEnter, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "n1fld", kEscape, KeyOutcome::DoesNothing},
+        WindowKeyCase{Choice::Independent, "n2fld", kKeypadEnter, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Related, "rfld", kReturn, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Related, "rfld", kEscape, KeyOutcome::DoesNothing},
+        // So does a result field, read-only.
+        WindowKeyCase{Choice::Independent, "tfld", kReturn, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "pfld", kKeypadEnter, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "dfFld", kReturn, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "dfFld", kEscape, KeyOutcome::DoesNothing},
+        // Elsewhere too they reach "Calculate"; Escape finds no Cancel button to push.
+        WindowKeyCase{Choice::Independent, "IBtn", kReturn, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Related, "RBtn", kKeypadEnter, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "IBtn", kEscape, KeyOutcome::DoesNothing},
+        WindowKeyCase{Choice::Independent, "CalcBtn", kReturn, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "CalcBtn", kKeypadEnter, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "PushButton1", kEscape, KeyOutcome::DoesNothing},
+        WindowKeyCase{Choice::Independent, "", kReturn, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "", kKeypadEnter, KeyOutcome::Calculates},
+        WindowKeyCase{Choice::Independent, "", kEscape, KeyOutcome::DoesNothing}),
+    [](const testing::TestParamInfo<WindowKeyCase>& info) {
+        const WindowKeyCase& row = info.param;
+        return std::string(*row.focus != '\0' ? row.focus : "NoFocus") + "_" + row.key.name;
+    });
+
 TEST_F(ControlWndTest, ChoosingATestShowsItsFieldsAndSwitchingKeepsEveryText) {
     Choose(Choice::Independent);
     EXPECT_EQ(Globals::btn, 1);

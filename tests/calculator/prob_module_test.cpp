@@ -1,12 +1,16 @@
 // ProbModule::tprob: the worked values, the edges of the series, and its
 // distance from the exact Student's t distribution over every df in use.
 #include "globals.h"
+#include "maths.h"
 #include "prob_module.h"
 
 #include <boost/math/distributions/students_t.hpp>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <ios>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -92,6 +96,48 @@ TEST(TprobTest, HandlesInfiniteAndNotANumberT) {
     }
     EXPECT_TRUE(std::isnan(RunTprob(std::numeric_limits<double>::quiet_NaN(), 10)));
     EXPECT_TRUE(std::isnan(RunTprob(std::numeric_limits<double>::quiet_NaN(), 11)));
+}
+
+// The series with every pass run, step for step as tprob runs it but without
+// its early stop: the oracle that shows the stop never changes a bit.
+double FullSeries(double t, std::int64_t k1) {
+    const auto df = static_cast<double>(k1);
+    const double theta = ATan(t / Sqrt(df));
+    const double s = Sin(theta);
+    const double c = Cos(theta);
+    const double odd = df - 2 * Floor(df / 2);
+    double sum = odd == 1 ? theta : s;
+    double term = s;
+    if (odd == 1 && k1 != 1) {
+        term = s * c;
+        sum = term + sum;
+    }
+    double a = odd == 1 ? 0 : -1;
+    double b = odd == 1 ? 1 : 0;
+    for (std::int64_t pass = 1; pass <= (k1 - 2) / 2; ++pass) {  // none below four, odd or even
+        a = a + 2;
+        b = b + 2;
+        term = term * c * c * a / b;
+        sum = term + sum;
+    }
+    double p = (1 - 0.5 * (1 + (1 - odd * 0.36338023) * sum)) * 2;
+    if (9e-05 > t) p = 0.99999;
+    return p;
+}
+
+TEST(TprobTest, StoppingEarlyGivesTheFullSeriesToTheBit) {
+    std::vector<std::int64_t> dfs;
+    for (std::int64_t k1 = 1; k1 <= 60; ++k1) dfs.push_back(k1);
+    dfs.insert(dfs.end(), {999, 19995, 19996});
+    const double ts[] = {9e-05, 0.01, 1, 2.8, 40, 1e6, std::numeric_limits<double>::infinity()};
+    for (const std::int64_t k1 : dfs) {
+        for (const double t : ts) {
+            const double full = FullSeries(t, k1);
+            const double p = RunTprob(t, k1);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(p), std::bit_cast<std::uint64_t>(full))
+                << "t " << t << ", k1 " << k1 << ": " << std::hexfloat << p << " against " << full;
+        }
+    }
 }
 
 TEST(TprobTest, LargestDfGivesAProbability) {
