@@ -179,7 +179,7 @@ void RectControl::TabStop(bool tabStop) {
 
 void RectControl::SetFocus() {
     CheckUIThread("RectControl.SetFocus");
-    m_widget->setFocus(Qt::OtherFocusReason);
+    FocusTarget().setFocus(Qt::OtherFocusReason);
 }
 
 const std::string& RectControl::InitialParent() const {

@@ -93,6 +93,8 @@ protected:
     explicit RectControl(QWidget* widget);
     // Whether the control can take the keyboard focus at all.
     virtual bool CanTakeFocus() const { return true; }
+    // Where SetFocus puts the keyboard focus.
+    virtual QWidget& FocusTarget() const { return Widget(); }
     // Applies the focus policy after a change of TabStop or CanTakeFocus.
     void UpdateFocusPolicy();
     // Runs after a change of position or size.

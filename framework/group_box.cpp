@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 
 #include <array>
 
@@ -41,6 +42,22 @@ std::string GroupBox::Caption() const {
 void GroupBox::Caption(std::string_view caption) {
     CheckUIThread("GroupBox.Caption");
     BoxOf(*this).setTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+// Whatever lies within the frame counts, child or not, in the window's keyboard order.
+QWidget& GroupBox::FocusTarget() const {
+    QWidget& box = Widget();
+    const QWidget* window = box.window();
+    const QRect frame(box.mapTo(window, QPoint(0, 0)), box.size());
+    QWidget* first = nullptr;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        const bool takesFocus =
+            widget != &box && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+        if (!takesFocus || !frame.contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()))) continue;
+        if (auto* radio = qobject_cast<QRadioButton*>(widget); radio != nullptr && radio->isChecked()) return *radio;
+        if (first == nullptr) first = widget;
+    }
+    return first != nullptr ? *first : box;
 }
 
 std::optional<PropertyType> GroupBox::PropertyTypeOf(std::string_view name) const {

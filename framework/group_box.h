@@ -1,5 +1,6 @@
 // GroupBox: a titled frame; the controls that name it in InitialParent are its
 // children, hidden with it. It stays beneath the window's other controls.
+// Controls may also lie in its frame while belonging to the window.
 #pragma once
 
 #include "event.h"
@@ -22,4 +23,8 @@ public:
 
 protected:
     bool CanTakeFocus() const override { return false; }
+    // A frame shows no focus and takes no keys: given the focus, it hands it
+    // to the first control in its frame that can take it, a selected radio
+    // button before any other, and keeps it only when there is none.
+    QWidget& FocusTarget() const override;
 };

@@ -1,8 +1,10 @@
 // RadioButton on a QRadioButton, exclusive among its siblings.
 #include "radio_button.h"
 
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <array>
 
@@ -10,6 +12,49 @@
 #include "runtime.h"
 
 namespace {
+
+class Radio : public QRadioButton {
+protected:
+    // The focus shows however it came: also when the program moved it here,
+    // not only after the Tab key, so that the user sees where keys will go.
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QRadioButton::initStyleOption(option);
+        if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
+    }
+
+    // The arrow keys choose the next or the previous button of the group, as a
+    // click on it would, going round at either end.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        const bool backward = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up;
+        QRadioButton* next = (forward || backward) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                                 ? Neighbour(forward)
+                                 : nullptr;
+        if (next == nullptr) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        next->click();
+        event->accept();
+    }
+
+private:
+    // The buttons that share this one's parent, in keyboard order after it.
+    QRadioButton* Neighbour(bool forward) const {
+        QRadioButton* first = nullptr;
+        QRadioButton* last = nullptr;
+        for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+            auto* radio = qobject_cast<QRadioButton*>(widget);
+            if (radio == nullptr || radio->parentWidget() != parentWidget() || !radio->isVisible() ||
+                !radio->isEnabled())
+                continue;
+            if (first == nullptr) first = radio;
+            last = radio;
+        }
+        return forward ? first : last;
+    }
+};
 
 QRadioButton& RadioOf(const RadioButton& button) { return static_cast<QRadioButton&>(button.Widget()); }
 
@@ -20,7 +65,7 @@ constexpr std::array<Property<RadioButton>, 2> kRadioButtonProperties{{
 
 }  // namespace
 
-RadioButton::RadioButton() : TextControl(new QRadioButton) {
+RadioButton::RadioButton() : TextControl(new Radio) {
     QObject::connect(&RadioOf(*this), &QRadioButton::clicked, &RadioOf(*this),
                      [this] { Action.Raise(DesignName(), *this); });
 }

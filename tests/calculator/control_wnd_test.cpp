@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -689,6 +690,9 @@ INSTANTIATE_TEST_SUITE_P(
         WindowKeyCase{Choice::Independent, "IBtn", kEscape, KeyOutcome::DoesNothing},
         WindowKeyCase{Choice::Independent, "CalcBtn", kReturn, KeyOutcome::Calculates},
         WindowKeyCase{Choice::Independent, "CalcBtn", kKeypadEnter, KeyOutcome::Calculates},
+        // "?" answers only the mouse: keys pushing it open no window and calculate nothing.
+        WindowKeyCase{Choice::Independent, "PushButton1", kReturn, KeyOutcome::DoesNothing},
+        WindowKeyCase{Choice::Independent, "PushButton1", kKeypadEnter, KeyOutcome::DoesNothing},
         WindowKeyCase{Choice::Independent, "PushButton1", kEscape, KeyOutcome::DoesNothing},
         WindowKeyCase{Choice::Independent, "", kReturn, KeyOutcome::Calculates},
         WindowKeyCase{Choice::Independent, "", kKeypadEnter, KeyOutcome::Calculates},
@@ -741,7 +745,7 @@ TEST_F(ControlWndTest, ClearRestoresTheOpeningLookForgetsTheTestAndTwiceIsLikeOn
         for (int press = 1; press <= 2; ++press) {
             SCOPED_TRACE(std::string(row.t) + ", press " + std::to_string(press));
             QTest::mouseClick(&W().ClearBtn().Widget(), Qt::LeftButton);
-            EXPECT_TRUE(GetsFocus(W().typeBox())) << "from the button the click gave it to";
+            EXPECT_TRUE(GetsFocus(W().IBtn())) << "the test choice's frame hands it to its first button";
             for (RectControl* control : AllControls()) {
                 const bool opening =
                     std::find(kOpeningLook.begin(), kOpeningLook.end(), control->Name()) != kOpeningLook.end();
@@ -766,6 +770,40 @@ TEST_F(ControlWndTest, ClearRestoresTheOpeningLookForgetsTheTestAndTwiceIsLikeOn
     EXPECT_FALSE(Seen(W().rfld()) || W().rfld().Enabled()) << "independent means leaves r disabled";
     Choose(Choice::Related);
     EXPECT_TRUE(Seen(W().rfld()) && W().rfld().Enabled());
+}
+
+struct ChoiceKey {
+    const char* name;
+    Qt::Key key;
+    Choice chosen;
+};
+
+// After "Clear" neither test is selected and the focus rests on the first radio button.
+TEST_F(ControlWndTest, AfterClearTheFocusShowsOnTheTestChoiceAndSpaceOrAnArrowChoosesATest) {
+    const ChoiceKey keys[] = {
+        {"Space", Qt::Key_Space, Choice::Independent}, {"Right", Qt::Key_Right, Choice::Related},
+        {"Down", Qt::Key_Down, Choice::Related},       {"Left, round the end", Qt::Key_Left, Choice::Related},
+        {"Up, round the end", Qt::Key_Up, Choice::Related},
+    };
+    for (const ChoiceKey& row : keys) {
+        SCOPED_TRACE(row.name);
+        Choose(Choice::Related);
+        QTest::mouseClick(&W().ClearBtn().Widget(), Qt::LeftButton);
+        QWidget& independent = W().IBtn().Widget();
+        ASSERT_TRUE(GetsFocus(W().IBtn()));
+        const QImage focused = independent.grab().toImage();
+        W().RBtn().Widget().setFocus();
+        EXPECT_NE(independent.grab().toImage(), focused) << "the focus is drawn";
+        independent.setFocus();
+
+        QTest::keyClick(&independent, row.key);
+        EXPECT_EQ(Globals::btn, row.chosen == Choice::Independent ? 1 : 2);
+        EXPECT_EQ(W().IBtn().Value(), row.chosen == Choice::Independent);
+        EXPECT_EQ(W().RBtn().Value(), row.chosen == Choice::Related);
+        EXPECT_EQ(Seen(W().rfld()), row.chosen == Choice::Related);
+        EXPECT_TRUE(GetsFocus(W().m1fld())) << "as a click on the test would";
+    }
+    EXPECT_EQ(m_beeps, 0);
 }
 
 TEST_F(ControlWndTest, CalculateAfterClearAsksForATestInsteadOfFocusingAHiddenField) {
