@@ -39,6 +39,7 @@
 #include "pictures.h"
 #include "qwindow.h"
 #include "runtime.h"
+#include "text_routes.h"
 #include "timer.h"
 
 namespace {
@@ -701,6 +702,49 @@ INSTANTIATE_TEST_SUITE_P(
         const WindowKeyCase& row = info.param;
         return std::string(*row.focus != '\0' ? row.focus : "NoFocus") + "_" + row.key.name;
     });
+
+struct PastedText {
+    const char* text;
+    bool taken;
+};
+
+// Text that is pasted, dropped or composed meets the same filter as typed keys.
+TEST_F(ControlWndTest, MeanAndDeviationFieldsRefuseWholeAndWithTheAlertTextTheirFilterWouldNotType) {
+    const PastedText texts[] = {{"abc", false}, {"12abc", false}, {"1,5", false}, {"12.5", true}, {"-3", true}};
+    Choose(Choice::Independent);
+    for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld()}) {
+        for (const TextRoute route :
+             {TextRoute::ShiftInsert, TextRoute::ContextMenu, TextRoute::Drop, TextRoute::InputMethod}) {
+            for (const PastedText& row : texts) {
+                SCOPED_TRACE(field->Name() + ": " + RouteName(route) + " of \"" + row.text + "\"");
+                field->Text("7");
+                m_beeps = 0;
+                Deliver(field->Widget(), route, TextData(row.text));
+                EXPECT_EQ(field->Text(), row.taken ? std::string("7") + row.text : "7");
+                EXPECT_EQ(m_beeps, row.taken ? 0 : 1);
+            }
+        }
+    }
+    W().m1fld().Text("7");
+    m_beeps = 0;
+    Deliver(W().m1fld().Widget(), TextRoute::ControlV, TextData("12.5"));
+    EXPECT_EQ(W().m1fld().Text(), "7") << "Ctrl+V is a key, and the filter refuses it";
+    EXPECT_EQ(m_beeps, 1);
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(ControlWndTest, SizeAndCorrelationFieldsTakeAnyPastedText) {
+    Choose(Choice::Related);
+    for (TextField* field : {&W().n1fld(), &W().rfld()}) {
+        for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ControlV, TextRoute::ContextMenu}) {
+            SCOPED_TRACE(field->Name() + ": " + RouteName(route));
+            field->Text("");
+            Deliver(field->Widget(), route, TextData("abc"));
+            EXPECT_EQ(field->Text(), "abc");
+        }
+    }
+    EXPECT_EQ(m_beeps, 0);
+}
 
 TEST_F(ControlWndTest, ChoosingATestShowsItsFieldsAndSwitchingKeepsEveryText) {
     Choose(Choice::Independent);

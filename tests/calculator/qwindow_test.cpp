@@ -1,6 +1,8 @@
 // The method-information window, opened by pressing "?" in the main window.
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -126,6 +128,33 @@ TEST_F(QwindowTest, AfterClosingItQuestionMarkOpensOneAgainWithTheSamePicture) {
     EXPECT_TRUE(Qwindow().Visible());
     EXPECT_EQ(Qwindow().StaticText1().Text(), kShownText);
     EXPECT_EQ(Qwindow().Canvas1().Backdrop(), picture);
+}
+
+TEST_F(QwindowTest, QuestionMarkBringsBackAMinimisedInformationWindow) {
+    QTest::mouseClick(&QuestionMark(), Qt::LeftButton);
+    class Qwindow& information = Qwindow();
+    information.Frame().showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&information] { return information.Frame().isMinimized(); }));
+
+    QTest::mouseClick(&QuestionMark(), Qt::LeftButton);
+    EXPECT_EQ(&Qwindow(), &information);
+    EXPECT_FALSE(information.Frame().isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&information.Frame()));
+}
+
+// The main window opens centred; the information window from it must leave its
+// title in view, beside it where the screen has room, wholly on the screen.
+TEST_F(QwindowTest, ItOpensBesideTheMainWindowOrOffsetFromItWhollyOnTheScreen) {
+    QTest::mouseClick(&QuestionMark(), Qt::LeftButton);
+    const QRect main = m_main->Frame().frameGeometry();
+    const QRect information = Qwindow().Frame().frameGeometry();
+    const QRect screen = m_main->Frame().screen()->availableGeometry();
+
+    EXPECT_TRUE(screen.contains(information));
+    const bool beside = !information.intersects(main);
+    const bool offset = information.left() > main.left() && information.top() > main.top();
+    EXPECT_TRUE(beside || offset) << "main at " << main.x() << "," << main.y() << ", information at "
+                                  << information.x() << "," << information.y();
 }
 
 TEST_F(QwindowTest, AKeyboardActivationOfQuestionMarkOpensNothing) {

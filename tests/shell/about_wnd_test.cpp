@@ -4,7 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTest>
+#include <QWindow>
 
 #include <cctype>
 #include <functional>
@@ -177,6 +179,46 @@ TEST_F(AboutWndTest, TheAboutItemShowsTheSameWindowWhichTheSplashTimerNoLongerHi
     Timer::AdvanceManualClock(24 * 60 * 60 * 1000);
     EXPECT_TRUE(splash.Visible());
     EXPECT_EQ(VisibleWindowsTitled(QString::fromStdString(main.Title())), 1);
+}
+
+// Alt+F4 and the like: the window manager asks the toolkit's window to close.
+TEST_F(AboutWndTest, TheWindowManagersCloseEndsTheSplashOrHidesTheAboutBoxAsAKeyDoesAndKeepsTheWindow) {
+    class AboutWnd& splash = ActiveSplash();
+    const auto picture = splash.Canvas1().Backdrop();
+
+    EXPECT_FALSE(splash.Frame().windowHandle()->close()) << "the request is refused";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splash.Visible());
+    ASSERT_TRUE(MainWindowExists());
+    class ControlWnd& main = ControlWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main.Frame()));
+    ASSERT_EQ(GetImplicitWindow("AboutWnd.AboutWnd"), &splash) << "kept, not dropped";
+
+    ASSERT_FALSE(splash.RunMenuHandler("AboutMenuItem"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash.Frame()));
+    EXPECT_FALSE(splash.Frame().windowHandle()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splash.Visible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main.Frame()));
+
+    EXPECT_FALSE(main.RunMenuHandler("AboutMenuItem"));
+    EXPECT_EQ(&AboutWnd(), &splash) << "the very same window comes back";
+    EXPECT_TRUE(splash.Visible());
+    EXPECT_EQ(splash.Canvas1().Backdrop(), picture);
+}
+
+TEST_F(AboutWndTest, DismissingTheAboutBoxBringsBackAMinimisedMainWindow) {
+    QTest::keyClick(&ActiveSplash().Frame(), Qt::Key_Space);
+    class ControlWnd& main = ControlWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main.Frame()));
+    ASSERT_FALSE(main.RunMenuHandler("AboutMenuItem"));
+    main.Frame().showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&main] { return main.Frame().isMinimized(); }));
+
+    QTest::keyClick(&AboutWnd().Frame(), Qt::Key_Escape);
+    EXPECT_FALSE(AboutWnd().Visible());
+    EXPECT_FALSE(main.Frame().isMinimized());
+    EXPECT_TRUE(main.Visible());
 }
 
 TEST_F(AboutWndTest, TheSplashAndTheMainWindowShowOneTitlePicture) {
