@@ -3,7 +3,8 @@
 # manager, then under openbox as users have one. Each run ends the splash early
 # and chooses "About Vornel" as its very first action; the About box must stay
 # up past the moment the splash's four seconds run out and go away on a key or
-# a press. The last run then does one calculation, brings the main window
+# a press. Alt+F4 on the splash must hand over to the main window as a key
+# does. The last run then does one calculation, brings the main window
 # back over the About box, presses "?" and quits with Ctrl+Q; it leaves a
 # screenshot of the result.
 # Usage: e2e_test.sh <vornel executable> <folder for the screenshot>
@@ -174,6 +175,16 @@ wm=$!
 wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 
 about_first press keyboard press
+stop_program
+
+step "openbox: Alt+F4 on the splash gives way to the main window and the program goes on"
+start_program
+xdotool windowactivate --sync "$splash" 2>/dev/null || true
+xdotool key alt+F4
+main=$(window_named '^Vornel$' 500x200)
+[ -n "$main" ] || fail "Alt+F4 on the splash brought no main window"
+about_box_hidden || fail "the splash is still up after Alt+F4"
+kill -0 "$pid" 2>/dev/null || fail "the program ended on Alt+F4 on the splash"
 stop_program
 
 step "openbox: waiting for the splash"
