@@ -7,7 +7,7 @@
 #include "desktop_fixture.h"
 #include "menu_clicks.h"
 #include "qwindow.h"
-#include "wm_view.h"
+#include "window_manager_view.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ const char* OfferName(Offer offer) {
     return "";
 }
 
-// A text control as the paste sees it: its widget, its text, and whether all of it is selected.
+// A text control as a paste meets it, and what a test looks at and changes in it.
 struct PasteTarget {
     QWidget* widget;
     std::function<std::string()> text;

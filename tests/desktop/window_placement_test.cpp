@@ -11,7 +11,7 @@
 
 #include "desktop_fixture.h"
 #include "qwindow.h"
-#include "wm_view.h"
+#include "window_manager_view.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // xwininfo and xprop, whose output is the same on every X server.
-#include "wm_view.h"
+#include "window_manager_view.h"
 
 #include <QRegularExpression>
 #include <QStringList>
