@@ -40,9 +40,11 @@ server=$!
 wait_for 20 test -s "$scratch/display" || { cat "$scratch/server.log" >&2; echo "run-on-desktop: no X display" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 
-openbox --sm-disable >"$scratch/wm.log" 2>&1 &
+# Openbox names itself on the display before it has grabbed its key bindings
+# (Alt+F4 among them); it runs the startup command only once all is set up.
+openbox --sm-disable --startup "touch '$scratch/wm-ready'" >"$scratch/wm.log" 2>&1 &
 wm=$!
-wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+wait_for 20 test -e "$scratch/wm-ready" ||
   { cat "$scratch/wm.log" >&2; echo "run-on-desktop: openbox did not start" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb

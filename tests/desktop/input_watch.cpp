@@ -1,0 +1,53 @@
+// Records spontaneous input as the application filters it: the handler of
+// the same event has run by the time the event loop returns.
+#include "input_watch.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kInputDeadlineMs = 5000;
+
+}  // namespace
+
+InputWatch::InputWatch() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+InputWatch::~InputWatch() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool InputWatch::WaitForKeyRelease(int key) {
+    return WaitForRelease(QEvent::KeyRelease, key);
+}
+
+bool InputWatch::WaitForButtonRelease(int button) {
+    return WaitForRelease(QEvent::MouseButtonRelease, button);
+}
+
+bool InputWatch::SawKey(int key) const {
+    return Saw(QEvent::KeyPress, key) || Saw(QEvent::KeyRelease, key);
+}
+
+bool InputWatch::WaitForRelease(int type, int keyOrButton) {
+    return QTest::qWaitFor([this, type, keyOrButton] { return Saw(type, keyOrButton); }, kInputDeadlineMs);
+}
+
+bool InputWatch::Saw(int type, int keyOrButton) const {
+    return std::find(m_input.begin(), m_input.end(), std::pair(type, keyOrButton)) != m_input.end();
+}
+
+bool InputWatch::eventFilter(QObject* /*target*/, QEvent* event) {
+    if (!event->spontaneous()) return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        m_input.emplace_back(event->type(), static_cast<QKeyEvent*>(event)->key());
+    else if (event->type() == QEvent::MouseButtonRelease)
+        m_input.emplace_back(event->type(), static_cast<int>(static_cast<QMouseEvent*>(event)->button()));
+    return false;
+}

@@ -1,0 +1,45 @@
+// Where the window manager shows the program's windows: the first centred on
+// the screen, the information window beside the main window.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdlib>
+#include <optional>
+
+#include "desktop_fixture.h"
+#include "qwindow.h"
+#include "window_manager_view.h"
+
+namespace {
+
+class WindowPlacementTest : public DesktopTest {};
+
+// The screen is wide enough for both side by side.
+TEST_F(WindowPlacementTest, TheInformationWindowOpensBesideTheCentredMainWindowWhollyOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    class ControlWnd& main = ActiveMainWindow();
+    QWidget& questionMark = main.PushButton1().Widget();
+    ClickAt(questionMark, questionMark.rect().center());
+    class Qwindow& information = Qwindow();
+    std::optional<QRect> besideFrame;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (besideFrame = FrameOnScreen(information.Frame())).has_value(); }))
+        << "the information window has no frame on the screen";
+    const std::optional<QRect> mainFrame = FrameOnScreen(main.Frame());
+    ASSERT_TRUE(mainFrame.has_value());
+
+    // Placed before its frame was drawn, it was centred by its inner size.
+    const QSize decorations = mainFrame->size() - main.Frame().size();
+    EXPECT_LE(std::abs(mainFrame->center().x() - screen.center().x()), decorations.width() / 2 + 1);
+    EXPECT_LE(std::abs(mainFrame->center().y() - screen.center().y()), decorations.height() / 2 + 1);
+
+    EXPECT_FALSE(besideFrame->intersects(*mainFrame)) << "it covers part of the main window";
+    EXPECT_GT(besideFrame->left(), mainFrame->right()) << "not to the right, where the screen has room";
+    EXPECT_TRUE(besideFrame->top() <= mainFrame->bottom() && besideFrame->bottom() >= mainFrame->top())
+        << "not beside the main window";
+    EXPECT_TRUE(screen.contains(*besideFrame)) << "not wholly on the screen";
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// xdotool against the application's own windows, found by their X window ids.
+#include "x_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include "input_watch.h"
+#include "x_tool.h"
+
+namespace {
+
+QString WindowId(const QWidget& widget) {
+    return QString::number(widget.window()->winId());
+}
+
+Qt::MouseButton QtButton(XButton button) {
+    switch (button) {
+        case kLeftButton: return Qt::LeftButton;
+        case kMiddleButton: return Qt::MiddleButton;
+        case kRightButton: return Qt::RightButton;
+    }
+    return Qt::NoButton;
+}
+
+}  // namespace
+
+void PressKeys(const QString& keys) {
+    RunXToolOrFail("xdotool", {"key", keys});
+}
+
+// The X server places the point within the window itself, so the position
+// the toolkit last heard for a window that the window manager moved does not matter.
+void ClickAt(const QWidget& widget, QPoint at, XButton button) {
+    const QPoint inWindow = widget.mapTo(widget.window(), at);
+    InputWatch watch;
+    RunXToolOrFail("xdotool", {"mousemove", "--window", WindowId(widget), QString::number(inWindow.x()),
+                               QString::number(inWindow.y()), "click", QString::number(button)});
+    EXPECT_TRUE(watch.WaitForButtonRelease(QtButton(button))) << "the click did not reach the application";
+}
+
+void ActivateWindow(QWidget& window) {
+    RunXToolOrFail("xdotool", {"windowactivate", "--sync", WindowId(window)});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.windowTitle().toStdString() << " is not active";
+}
+
+void MinimiseWindow(QWidget& window) {
+    RunXToolOrFail("xdotool", {"windowminimize", "--sync", WindowId(window)});
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isMinimized(); }))
+        << window.windowTitle().toStdString() << " is not minimised";
+}

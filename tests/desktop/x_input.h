@@ -1,0 +1,27 @@
+// Input as the user gives it: xdotool's fake keyboard and pointer go through
+// the X server, so the window manager sees them as well and can take them.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+enum XButton { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
+
+// Presses the keys, in xdotool's names ("alt+F4", "shift+Insert"), on the
+// window that has the X focus. Returns once the X server has them; the
+// application or the window manager takes them later.
+void PressKeys(const QString& keys);
+
+// Clicks at a point of the widget, given in its own coordinates, and returns
+// once the application has handled the release.
+void ClickAt(const QWidget& widget, QPoint at, XButton button = kLeftButton);
+
+// Asks the window manager to activate the widget's window, as a task bar
+// does, and waits until the application has it active.
+void ActivateWindow(QWidget& window);
+
+// Asks the window manager to minimise the widget's window, as its title bar's
+// button does, and waits until the application knows it minimised.
+void MinimiseWindow(QWidget& window);
