@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -30,6 +30,7 @@
 #include "message_dialog.h"
 #include "pictures.h"
 #include "qwindow.h"
+#include "text_routes.h"
 
 namespace {
 
@@ -132,7 +133,22 @@ void Send(QWidget& widget, const KeyStroke& stroke) {
 
 // Clicks into the widget as a user does to give it the keyboard focus.
 void Focus(QWidget& widget) {
-    if (!widget.hasFocus()) QTest::mouseClick(&widget, Qt::LeftButton, {}, PointIn(widget, 900, 500));
+    if (widget.hasFocus()) return;
+    QWidget& target = EventTarget(widget);
+    QTest::mouseClick(&target, Qt::LeftButton, {}, PointIn(target, 900, 500));
+}
+
+// With no content neither the clipboard nor the selection keeps an owner. The
+// offscreen platform has no selection, and warns of data set on one.
+void Offer(const std::optional<std::string>& content) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (mode == QClipboard::Selection && !clipboard.supportsSelection()) continue;
+        if (content)
+            clipboard.setText(QString::fromStdString(*content), mode);
+        else
+            clipboard.clear(mode);
+    }
 }
 
 int VisibleInformationWindows() {
@@ -164,6 +180,7 @@ private:
     void Apply(const SoakEvent& event);
     void ApplyMenu(const SoakEvent& event);
     void Retype(const std::string& field, const std::string& text);
+    void Paste(const SoakEvent& event);
     void PressQuestionMark();
     void Flush();
     void Note(std::string invariant, std::string detail);
@@ -188,7 +205,7 @@ SoakSession::SoakSession() {
     ResetPictureCaches();
     ResetGlobals();
     RestoreMenuEnabling();
-    QGuiApplication::clipboard()->clear();
+    Offer(std::nullopt);
     QCursor::setPos(0, 0);
     MessageDialog::SetPresenter([this](const std::string& text) {
         if (m_presenting) m_reentered = true;
@@ -328,16 +345,7 @@ void SoakSession::Apply(const SoakEvent& event) {
             for (std::size_t i = 0; i < event.values.size() && i < kEntryFields.size(); ++i)
                 Retype(kEntryFields[i], event.values[i]);
             return;
-        case SoakKind::Paste:
-            if (QWidget* widget = MainWidget(event.target); widget != nullptr && widget->isEnabled()) {
-                QGuiApplication::clipboard()->setText(QString::fromStdString(event.text));
-                Focus(*widget);
-                if (event.way == PasteWay::ShortcutKey)
-                    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
-                else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                    edit->paste();
-            }
-            return;
+        case SoakKind::Paste: Paste(event); return;
         case SoakKind::Menu: ApplyMenu(event); return;
         case SoakKind::Activate:
             if (Window* window = Existing(event.window); window != nullptr && window->Frame().isVisible())
@@ -380,6 +388,29 @@ void SoakSession::Retype(const std::string& field, const std::string& text) {
     QTest::keyClick(widget, Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClick(widget, Qt::Key_Backspace);
     QTest::keyClicks(widget, QString::fromStdString(text));
+}
+
+// A middle click pastes the selection where the platform has one; elsewhere it only places the cursor.
+void SoakSession::Paste(const SoakEvent& event) {
+    QWidget* widget = ShownWidget(Existing(event.window), event.target);
+    if (widget == nullptr || !widget->isEnabled()) return;
+    Offer(event.clipboard);
+    switch (event.way) {
+        case PasteWay::ControlV:
+            Focus(*widget);
+            QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+            return;
+        case PasteWay::ShiftInsert:
+            Focus(*widget);
+            QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
+            return;
+        case PasteWay::ContextMenu: ChoosePasteFromContextMenu(*widget); return;
+        case PasteWay::MiddleClick: {
+            QWidget& target = EventTarget(*widget);
+            QTest::mouseClick(&target, Qt::MiddleButton, {}, PointIn(target, event.xPerMille, event.yPerMille));
+            return;
+        }
+    }
 }
 
 // The window opens on the press, before the button is released.

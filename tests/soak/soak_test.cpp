@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -104,6 +105,30 @@ TEST(SoakTest, TheSameSeedDrawsTheSameEventsAndAnotherSeedOthers) {
     const std::vector<std::string> first = Described(GenerateSoakEvents(kDefaultSeed, 500));
     EXPECT_EQ(Described(GenerateSoakEvents(kDefaultSeed, 500)), first);
     EXPECT_NE(Described(GenerateSoakEvents(kDefaultSeed + 1, 500)), first);
+}
+
+std::string PasteCase(const std::optional<std::string>& clipboard, PasteWay way, SoakWindow window) {
+    constexpr std::array<const char*, 4> kWays = {"Ctrl+V", "Shift+Insert", "the context menu", "a middle click"};
+    return std::string(!clipboard ? "nothing" : clipboard->empty() ? "an empty text" : "a text") + " by " +
+           kWays[static_cast<std::size_t>(way)] +
+           (window == SoakWindow::Information ? " into the text area" : " into a field");
+}
+
+// A draw that never left the clipboard empty, or never pasted into the
+// information window's text area, would let the soak pass without meeting the
+// cases it is there for.
+TEST(SoakTest, PastesMeetNothingAnEmptyTextAndTextsByEveryWayInTheFieldsAndTheTextArea) {
+    std::set<std::string> seen;
+    for (const SoakEvent& event : GenerateSoakEvents(kDefaultSeed, kDefaultEvents))
+        if (event.kind == SoakKind::Paste) seen.insert(PasteCase(event.clipboard, event.way, event.window));
+    std::set<std::string> expected;
+    for (const std::optional<std::string>& clipboard : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                         std::optional<std::string>("12abc")})
+        for (const PasteWay way :
+             {PasteWay::ControlV, PasteWay::ShiftInsert, PasteWay::ContextMenu, PasteWay::MiddleClick})
+            for (const SoakWindow window : {SoakWindow::Main, SoakWindow::Information})
+                expected.insert(PasteCase(clipboard, way, window));
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(SoakTest, ShrinkingKeepsOnlyWhatTheFailureNeeds) {
