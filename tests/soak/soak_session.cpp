@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -39,6 +40,11 @@ constexpr const char* kAboutName = "AboutWnd.AboutWnd";
 constexpr const char* kInformationName = "Qwindow.Qwindow";
 constexpr const char* kInformationTitle = "t-test Information";
 constexpr const char* kHandlerReport = "An unhandled ";
+
+// The mean and SD entries, and what their key filter lets through: '-' to '9',
+// backspace and tab.
+constexpr std::array<const char*, 4> kFilteredFields = {"m1fld", "sd1fld", "m2fld", "sd2fld"};
+constexpr std::string_view kFilterTakes = "-./0123456789\b\t";
 
 // The result fields first, in the order their texts are compared, then their captions.
 constexpr std::array<const char*, 6> kResultControls = {"dfFld", "tfld", "pfld", "dfText", "ttext", "dtail"};
@@ -187,6 +193,7 @@ private:
 
     void CheckTestChoice(const char* when);
     void CheckSettled();
+    void CheckFilteredFields();
     void CheckPress(const CalculationPress& press);
 
     std::vector<std::string> m_messages;
@@ -502,9 +509,22 @@ void SoakSession::CheckSettled() {
                  m_messages.back() + "\"");
     if (VisibleInformationWindows() > 1)
         Note("at most one information window", std::to_string(VisibleInformationWindows()) + " shown");
+    CheckFilteredFields();
     if (class ControlWnd* main = Main(); main != nullptr && main->Frame().isActiveWindow()) {
         if (Window* about = Existing(SoakWindow::About); about != nullptr && about->Frame().isVisible())
             Note("the About box is hidden while the main window is active", "the About box shows");
+    }
+}
+
+// The filter is written for typing; text that comes any other way must not get past it.
+void SoakSession::CheckFilteredFields() {
+    class ControlWnd* main = Main();
+    if (main == nullptr) return;
+    for (const char* name : kFilteredFields) {
+        const std::string text = dynamic_cast<const TextField&>(*main->ControlByName(name)).Text();
+        if (text.find_first_not_of(kFilterTakes) != std::string::npos)
+            Note("the mean and SD fields hold only what their key filter takes",
+                 std::string(name) + " holds \"" + text + "\"");
     }
 }
 
