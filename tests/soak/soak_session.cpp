@@ -46,6 +46,9 @@ constexpr const char* kHandlerReport = "An unhandled ";
 constexpr std::array<const char*, 4> kFilteredFields = {"m1fld", "sd1fld", "m2fld", "sd2fld"};
 constexpr std::string_view kFilterTakes = "-./0123456789\b\t";
 
+// Long enough for a window manager under load; spent only when an invariant breaks.
+constexpr int kActivationWaitMs = 5000;
+
 // The result fields first, in the order their texts are compared, then their captions.
 constexpr std::array<const char*, 6> kResultControls = {"dfFld", "tfld", "pfld", "dfText", "ttext", "dtail"};
 
@@ -155,6 +158,15 @@ void Offer(const std::optional<std::string>& content) {
         else
             clipboard.clear(mode);
     }
+}
+
+// The offscreen platform activates a window the moment it is asked to; under
+// a window manager the activation arrives later, so a state it would end is
+// waited out, for a bounded time, before it counts.
+bool HoldsOnceActivationArrives(const std::function<bool()>& holds) {
+    if (holds()) return true;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
+    return QTest::qWaitFor(holds, kActivationWaitMs);
 }
 
 int VisibleInformationWindows() {
@@ -510,10 +522,13 @@ void SoakSession::CheckSettled() {
     if (VisibleInformationWindows() > 1)
         Note("at most one information window", std::to_string(VisibleInformationWindows()) + " shown");
     CheckFilteredFields();
-    if (class ControlWnd* main = Main(); main != nullptr && main->Frame().isActiveWindow()) {
-        if (Window* about = Existing(SoakWindow::About); about != nullptr && about->Frame().isVisible())
-            Note("the About box is hidden while the main window is active", "the About box shows");
-    }
+    const bool aboutHiddenOrMainInactive = HoldsOnceActivationArrives([this] {
+        class ControlWnd* main = Main();
+        Window* about = Existing(SoakWindow::About);
+        return main == nullptr || !main->Frame().isActiveWindow() || about == nullptr || !about->Frame().isVisible();
+    });
+    if (!aboutHiddenOrMainInactive)
+        Note("the About box is hidden while the main window is active", "the About box shows");
 }
 
 // The filter is written for typing; text that comes any other way must not get past it.

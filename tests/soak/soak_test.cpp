@@ -2,9 +2,11 @@
 // windows, each followed by the checks of what must always hold; a failure is
 // reported with its seed and the shortest event list found that repeats it.
 // For exploring: soak_tests --soak_seed=N --soak_events=N
+// The desktop pass runs under a window manager, by run-on-desktop.sh.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <array>
@@ -29,7 +31,11 @@ constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr std::size_t kDefaultEvents = 10000;
 constexpr std::array<std::uint64_t, 3> kMoreSeeds = {1, 77, 4242};
 constexpr std::size_t kMoreEvents = 10000;
+constexpr std::uint64_t kDesktopSeed = 23;
+constexpr std::size_t kDesktopEvents = 60000;
 constexpr std::chrono::seconds kShrinkBudget{240};
+
+bool OnDesktop() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
 // The value of --name=N on the command line; the test main hands every
 // argument to the application.
@@ -45,6 +51,13 @@ std::optional<std::uint64_t> Flag(std::string_view name) {
     return std::nullopt;
 }
 
+// How to play the run again by hand, on the platform it ran on, with the test that heeds the flags.
+std::string Again(std::uint64_t seed, std::size_t count) {
+    return std::string(OnDesktop() ? "tests/desktop/run-on-desktop.sh soak_tests --gtest_filter=SoakOnDesktop.*"
+                                   : "soak_tests --gtest_filter=SoakTest.TenThousand*") +
+           " --soak_seed=" + std::to_string(seed) + " --soak_events=" + std::to_string(count);
+}
+
 std::string Report(std::uint64_t seed, std::size_t count, const SoakFailure& failure,
                    const std::vector<SoakEvent>& shrunk, const SoakFailure& shrunkFailure) {
     std::ostringstream out;
@@ -53,7 +66,7 @@ std::string Report(std::uint64_t seed, std::size_t count, const SoakFailure& fai
         << "Shortest list found, " << shrunk.size() << " events on fresh windows:\n";
     for (std::size_t i = 0; i < shrunk.size(); ++i) out << "  " << i + 1 << ". " << Describe(shrunk[i]) << "\n";
     out << "It ends with: " << shrunkFailure.detail << "\n"
-        << "Whole run again: soak_tests --soak_seed=" << seed << " --soak_events=" << failure.index + 1;
+        << "Whole run again: " << Again(seed, failure.index + 1);
     return out.str();
 }
 
@@ -64,12 +77,13 @@ void Soak(std::uint64_t seed, std::size_t count) {
     const std::vector<SoakEvent> events = GenerateSoakEvents(seed, count);
     const std::optional<SoakFailure> failure = ReplaySoak(events, [seed, count, &events](std::size_t index) {
         SetCrashNote("soak seed " + std::to_string(seed) + " (" + std::to_string(count) + " events), event " +
-                     std::to_string(index + 1) + ": " + Describe(events[index]) +
-                     "; again: soak_tests --soak_seed=" + std::to_string(seed) +
-                     " --soak_events=" + std::to_string(index + 1));
+                     std::to_string(index + 1) + ": " + Describe(events[index]) + "; again: " + Again(seed, index + 1));
     });
     if (!failure) return;
-    SetCrashNote("soak seed " + std::to_string(seed) + ", while shrinking the failing list");
+    // A shorter list may end in a crash of its own; the note keeps the failure found first.
+    SetCrashNote("soak seed " + std::to_string(seed) + ", while shrinking the list that broke \"" + failure->invariant +
+                 "\" after event " + std::to_string(failure->index + 1) + ": " + failure->detail +
+                 "; again: " + Again(seed, failure->index + 1));
 
     const std::vector<SoakEvent> failing(events.begin(),
                                          events.begin() + static_cast<std::ptrdiff_t>(failure->index) + 1);
@@ -93,6 +107,14 @@ TEST(SoakTest, ThreeMoreSeedsKeepEveryInvariant) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Soak(seed, kMoreEvents);
     }
+}
+
+// The clipboard and the selection are the X server's, a middle click pastes
+// the selection, and activation comes later, from openbox.
+TEST(SoakOnDesktop, RandomUserActionsKeepEveryInvariantUnderAWindowManager) {
+    if (!OnDesktop())
+        GTEST_SKIP() << "needs an X display: tests/desktop/run-on-desktop.sh soak_tests --gtest_filter=SoakOnDesktop.*";
+    Soak(Flag("soak_seed").value_or(kDesktopSeed), Flag("soak_events").value_or(kDesktopEvents));
 }
 
 std::vector<std::string> Described(const std::vector<SoakEvent>& events) {
