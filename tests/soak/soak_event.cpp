@@ -3,6 +3,7 @@
 #include "soak_event.h"
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -24,8 +25,14 @@ constexpr std::array<std::string_view, 26> kValues = {
     "10", "12", "2", "3", "20", "25", "0.5", "-1", "1", "1.0001", "2.9", "1.99", "9999",
     "10000", "0", "-3", "1e3", "abc", ".5", "-", "/", "100.25", "7", "-0.25", "50", ""};
 
-constexpr std::array<std::string_view, 14> kPastes = {
-    "12abc", "1e5x", "  5", "-0.5", "x", "3,5", "1/2", "NaN", "inf", "9999.5", "1.99", "0x10", "20 ", "Z"};
+// Nothing at all (no owner, as on a desktop where nothing was ever copied) and
+// the empty text often, so that pastes meet an empty clipboard for part of the run.
+constexpr std::array<std::optional<std::string_view>, 21> kClipboardContents = {
+    std::nullopt, std::nullopt, std::nullopt, std::nullopt, "", "", "", "12abc", "-0.5", "abc", "12.5",
+    "1e5x", "  5", "x", "3,5", "1/2", "NaN", "9999.5", "0x10", "20 ", "-"};
+
+constexpr std::array<PasteWay, 4> kPasteWays = {PasteWay::ControlV, PasteWay::ShiftInsert, PasteWay::ContextMenu,
+                                                PasteWay::MiddleClick};
 
 struct MenuChoice {
     std::string_view menu;
@@ -84,6 +91,7 @@ std::vector<KeyStroke> MakeKeys() {
     // Ctrl+Q is File > Quit's shortcut, left out like the item.
     for (char c : std::string_view("ACVXZBEW"))
         named(static_cast<Qt::Key>(c), Qt::ControlModifier, std::string("Ctrl+") + c);
+    named(Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert");
     return keys;
 }
 
@@ -110,6 +118,23 @@ SoakEvent Click(Draw& draw, std::string_view target, int xLow = 0, int xHigh = 1
     SoakEvent event{SoakKind::Click, std::string(target)};
     event.xPerMille = xLow + draw.Below(static_cast<std::size_t>(xHigh - xLow));
     event.yPerMille = 100 + draw.Below(800);
+    return event;
+}
+
+// Four in ten go to the information window's text area, when it shows.
+SoakEvent Paste(Draw& draw) {
+    SoakEvent event{SoakKind::Paste, ""};
+    if (draw.Below(10) < 4) {
+        event.window = SoakWindow::Information;
+        event.target = "StaticText1";
+    } else {
+        event.target = std::string(draw.From(kTypingTargets));
+    }
+    if (const std::optional<std::string_view>& content = draw.From(kClipboardContents))
+        event.clipboard = std::string(*content);
+    event.way = draw.From(kPasteWays);
+    event.xPerMille = draw.PerMille();
+    event.yPerMille = draw.PerMille();
     return event;
 }
 
@@ -148,17 +173,12 @@ SoakEvent NextEvent(Draw& draw, const std::vector<KeyStroke>& keys) {
         event.stroke = draw.From(keys);
         return event;
     }
-    if (roll < 805) {
+    if (roll < 765) {
         SoakEvent event{SoakKind::Retype, std::string(draw.From(kTypingTargets))};
         event.text = std::string(draw.From(kValues));
         return event;
     }
-    if (roll < 845) {
-        SoakEvent event{SoakKind::Paste, std::string(draw.From(kTypingTargets))};
-        event.text = std::string(draw.From(kPastes));
-        event.way = draw.Below(2) == 0 ? PasteWay::ShortcutKey : PasteWay::ContextMenu;
-        return event;
-    }
+    if (roll < 845) return Paste(draw);
     if (roll < 875) {
         const MenuChoice& choice = draw.From(kMenuChoices);
         SoakEvent event{SoakKind::Menu, std::string(choice.menu)};
@@ -218,6 +238,21 @@ std::string WindowName(SoakWindow window) {
     return "";
 }
 
+std::string ClipboardContent(const std::optional<std::string>& content) {
+    if (!content) return "nothing on the clipboard or the selection";
+    return (content->empty() ? std::string("an empty text") : Quoted(*content)) + " on the clipboard and the selection";
+}
+
+std::string PasteWayName(const SoakEvent& event) {
+    switch (event.way) {
+        case PasteWay::ControlV: return "Ctrl+V";
+        case PasteWay::ShiftInsert: return "Shift+Insert";
+        case PasteWay::ContextMenu: return "the context menu's Paste";
+        case PasteWay::MiddleClick: return "a middle click" + Where(event);
+    }
+    return "";
+}
+
 }  // namespace
 
 std::vector<SoakEvent> GenerateSoakEvents(std::uint64_t seed, std::size_t count) {
@@ -243,8 +278,8 @@ std::string Describe(const SoakEvent& event) {
             return text;
         }
         case SoakKind::Paste:
-            return "paste " + Quoted(event.text) + " into " + event.target +
-                   (event.way == PasteWay::ShortcutKey ? " with Ctrl+V" : " as the context menu's Paste does");
+            return "with " + ClipboardContent(event.clipboard) + ", " + PasteWayName(event) + " in " +
+                   (event.window == SoakWindow::Information ? "the information window's " : "") + event.target;
         case SoakKind::Menu:
             return "choose " + event.target + " > " + event.text + " (item " + std::to_string(event.item) + ")";
         case SoakKind::Activate: return "activate " + WindowName(event.window);

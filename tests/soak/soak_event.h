@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ enum class SoakKind {
     KeyToFocus,        // one key to whatever holds the keyboard focus
     Retype,            // focus a field, select its text with Home and Shift+End, erase it, type a text
     FillForm,          // retype every shown entry field with a plausible value
-    Paste,             // put a text on the clipboard and paste it into a field
+    Paste,             // put a text, an empty text or nothing on the clipboard and the selection, then paste
     Menu,              // open a menu of the bar with a click and click one of its items
     Activate,          // the window comes to the front and becomes active
     CloseInformation,  // the close button of the information window
@@ -31,7 +32,7 @@ enum class SoakKind {
 
 enum class SoakWindow { Main, About, Information };
 
-enum class PasteWay { ShortcutKey, ContextMenu };
+enum class PasteWay { ControlV, ShiftInsert, ContextMenu, MiddleClick };
 
 struct KeyStroke {
     Qt::Key key;
@@ -46,11 +47,13 @@ struct SoakEvent {
     int xPerMille = 500;  // where in the target, as a share of its width and height
     int yPerMille = 500;
     KeyStroke stroke{};
-    std::string text{};   // typed or pasted
+    std::string text{};   // typed, or a menu item's label
+    // What the clipboard and the selection hold for a paste; none: they have no owner at all.
+    std::optional<std::string> clipboard{};
     std::vector<std::string> values{};  // for FillForm, in the order of kEntryFields
     int item = 0;         // the menu item's place among the menu's actions
-    SoakWindow window = SoakWindow::Main;
-    PasteWay way = PasteWay::ShortcutKey;
+    SoakWindow window = SoakWindow::Main;  // to activate; for Paste, the target's window
+    PasteWay way = PasteWay::ControlV;
 };
 
 inline constexpr std::array<const char*, 7> kEntryFields = {"m1fld", "m2fld", "sd1fld", "sd2fld",

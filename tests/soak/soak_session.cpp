@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -30,6 +31,7 @@
 #include "message_dialog.h"
 #include "pictures.h"
 #include "qwindow.h"
+#include "text_routes.h"
 
 namespace {
 
@@ -38,6 +40,14 @@ constexpr const char* kAboutName = "AboutWnd.AboutWnd";
 constexpr const char* kInformationName = "Qwindow.Qwindow";
 constexpr const char* kInformationTitle = "t-test Information";
 constexpr const char* kHandlerReport = "An unhandled ";
+
+// The mean and SD entries, and what their key filter lets through: '-' to '9',
+// backspace and tab.
+constexpr std::array<const char*, 4> kFilteredFields = {"m1fld", "sd1fld", "m2fld", "sd2fld"};
+constexpr std::string_view kFilterTakes = "-./0123456789\b\t";
+
+// Long enough for a window manager under load; spent only when an invariant breaks.
+constexpr int kActivationWaitMs = 5000;
 
 // The result fields first, in the order their texts are compared, then their captions.
 constexpr std::array<const char*, 6> kResultControls = {"dfFld", "tfld", "pfld", "dfText", "ttext", "dtail"};
@@ -132,7 +142,31 @@ void Send(QWidget& widget, const KeyStroke& stroke) {
 
 // Clicks into the widget as a user does to give it the keyboard focus.
 void Focus(QWidget& widget) {
-    if (!widget.hasFocus()) QTest::mouseClick(&widget, Qt::LeftButton, {}, PointIn(widget, 900, 500));
+    if (widget.hasFocus()) return;
+    QWidget& target = EventTarget(widget);
+    QTest::mouseClick(&target, Qt::LeftButton, {}, PointIn(target, 900, 500));
+}
+
+// With no content neither the clipboard nor the selection keeps an owner. The
+// offscreen platform has no selection, and warns of data set on one.
+void Offer(const std::optional<std::string>& content) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (mode == QClipboard::Selection && !clipboard.supportsSelection()) continue;
+        if (content)
+            clipboard.setText(QString::fromStdString(*content), mode);
+        else
+            clipboard.clear(mode);
+    }
+}
+
+// The offscreen platform activates a window the moment it is asked to; under
+// a window manager the activation arrives later, so a state it would end is
+// waited out, for a bounded time, before it counts.
+bool HoldsOnceActivationArrives(const std::function<bool()>& holds) {
+    if (holds()) return true;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
+    return QTest::qWaitFor(holds, kActivationWaitMs);
 }
 
 int VisibleInformationWindows() {
@@ -164,12 +198,14 @@ private:
     void Apply(const SoakEvent& event);
     void ApplyMenu(const SoakEvent& event);
     void Retype(const std::string& field, const std::string& text);
+    void Paste(const SoakEvent& event);
     void PressQuestionMark();
     void Flush();
     void Note(std::string invariant, std::string detail);
 
     void CheckTestChoice(const char* when);
     void CheckSettled();
+    void CheckFilteredFields();
     void CheckPress(const CalculationPress& press);
 
     std::vector<std::string> m_messages;
@@ -188,7 +224,7 @@ SoakSession::SoakSession() {
     ResetPictureCaches();
     ResetGlobals();
     RestoreMenuEnabling();
-    QGuiApplication::clipboard()->clear();
+    Offer(std::nullopt);
     QCursor::setPos(0, 0);
     MessageDialog::SetPresenter([this](const std::string& text) {
         if (m_presenting) m_reentered = true;
@@ -328,16 +364,7 @@ void SoakSession::Apply(const SoakEvent& event) {
             for (std::size_t i = 0; i < event.values.size() && i < kEntryFields.size(); ++i)
                 Retype(kEntryFields[i], event.values[i]);
             return;
-        case SoakKind::Paste:
-            if (QWidget* widget = MainWidget(event.target); widget != nullptr && widget->isEnabled()) {
-                QGuiApplication::clipboard()->setText(QString::fromStdString(event.text));
-                Focus(*widget);
-                if (event.way == PasteWay::ShortcutKey)
-                    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
-                else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                    edit->paste();
-            }
-            return;
+        case SoakKind::Paste: Paste(event); return;
         case SoakKind::Menu: ApplyMenu(event); return;
         case SoakKind::Activate:
             if (Window* window = Existing(event.window); window != nullptr && window->Frame().isVisible())
@@ -380,6 +407,29 @@ void SoakSession::Retype(const std::string& field, const std::string& text) {
     QTest::keyClick(widget, Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClick(widget, Qt::Key_Backspace);
     QTest::keyClicks(widget, QString::fromStdString(text));
+}
+
+// A middle click pastes the selection where the platform has one; elsewhere it only places the cursor.
+void SoakSession::Paste(const SoakEvent& event) {
+    QWidget* widget = ShownWidget(Existing(event.window), event.target);
+    if (widget == nullptr || !widget->isEnabled()) return;
+    Offer(event.clipboard);
+    switch (event.way) {
+        case PasteWay::ControlV:
+            Focus(*widget);
+            QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+            return;
+        case PasteWay::ShiftInsert:
+            Focus(*widget);
+            QTest::keyClick(widget, Qt::Key_Insert, Qt::ShiftModifier);
+            return;
+        case PasteWay::ContextMenu: ChoosePasteFromContextMenu(*widget); return;
+        case PasteWay::MiddleClick: {
+            QWidget& target = EventTarget(*widget);
+            QTest::mouseClick(&target, Qt::MiddleButton, {}, PointIn(target, event.xPerMille, event.yPerMille));
+            return;
+        }
+    }
 }
 
 // The window opens on the press, before the button is released.
@@ -471,9 +521,25 @@ void SoakSession::CheckSettled() {
                  m_messages.back() + "\"");
     if (VisibleInformationWindows() > 1)
         Note("at most one information window", std::to_string(VisibleInformationWindows()) + " shown");
-    if (class ControlWnd* main = Main(); main != nullptr && main->Frame().isActiveWindow()) {
-        if (Window* about = Existing(SoakWindow::About); about != nullptr && about->Frame().isVisible())
-            Note("the About box is hidden while the main window is active", "the About box shows");
+    CheckFilteredFields();
+    const bool aboutHiddenOrMainInactive = HoldsOnceActivationArrives([this] {
+        class ControlWnd* main = Main();
+        Window* about = Existing(SoakWindow::About);
+        return main == nullptr || !main->Frame().isActiveWindow() || about == nullptr || !about->Frame().isVisible();
+    });
+    if (!aboutHiddenOrMainInactive)
+        Note("the About box is hidden while the main window is active", "the About box shows");
+}
+
+// The filter is written for typing; text that comes any other way must not get past it.
+void SoakSession::CheckFilteredFields() {
+    class ControlWnd* main = Main();
+    if (main == nullptr) return;
+    for (const char* name : kFilteredFields) {
+        const std::string text = dynamic_cast<const TextField&>(*main->ControlByName(name)).Text();
+        if (text.find_first_not_of(kFilterTakes) != std::string::npos)
+            Note("the mean and SD fields hold only what their key filter takes",
+                 std::string(name) + " holds \"" + text + "\"");
     }
 }
 

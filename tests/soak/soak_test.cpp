@@ -2,9 +2,11 @@
 // windows, each followed by the checks of what must always hold; a failure is
 // reported with its seed and the shortest event list found that repeats it.
 // For exploring: soak_tests --soak_seed=N --soak_events=N
+// The desktop pass runs under a window manager, by run-on-desktop.sh.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -28,7 +31,11 @@ constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr std::size_t kDefaultEvents = 10000;
 constexpr std::array<std::uint64_t, 3> kMoreSeeds = {1, 77, 4242};
 constexpr std::size_t kMoreEvents = 10000;
+constexpr std::uint64_t kDesktopSeed = 23;
+constexpr std::size_t kDesktopEvents = 60000;
 constexpr std::chrono::seconds kShrinkBudget{240};
+
+bool OnDesktop() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
 // The value of --name=N on the command line; the test main hands every
 // argument to the application.
@@ -44,6 +51,13 @@ std::optional<std::uint64_t> Flag(std::string_view name) {
     return std::nullopt;
 }
 
+// How to play the run again by hand, on the platform it ran on, with the test that heeds the flags.
+std::string Again(std::uint64_t seed, std::size_t count) {
+    return std::string(OnDesktop() ? "tests/desktop/run-on-desktop.sh soak_tests --gtest_filter=SoakOnDesktop.*"
+                                   : "soak_tests --gtest_filter=SoakTest.TenThousand*") +
+           " --soak_seed=" + std::to_string(seed) + " --soak_events=" + std::to_string(count);
+}
+
 std::string Report(std::uint64_t seed, std::size_t count, const SoakFailure& failure,
                    const std::vector<SoakEvent>& shrunk, const SoakFailure& shrunkFailure) {
     std::ostringstream out;
@@ -52,7 +66,7 @@ std::string Report(std::uint64_t seed, std::size_t count, const SoakFailure& fai
         << "Shortest list found, " << shrunk.size() << " events on fresh windows:\n";
     for (std::size_t i = 0; i < shrunk.size(); ++i) out << "  " << i + 1 << ". " << Describe(shrunk[i]) << "\n";
     out << "It ends with: " << shrunkFailure.detail << "\n"
-        << "Whole run again: soak_tests --soak_seed=" << seed << " --soak_events=" << failure.index + 1;
+        << "Whole run again: " << Again(seed, failure.index + 1);
     return out.str();
 }
 
@@ -63,12 +77,13 @@ void Soak(std::uint64_t seed, std::size_t count) {
     const std::vector<SoakEvent> events = GenerateSoakEvents(seed, count);
     const std::optional<SoakFailure> failure = ReplaySoak(events, [seed, count, &events](std::size_t index) {
         SetCrashNote("soak seed " + std::to_string(seed) + " (" + std::to_string(count) + " events), event " +
-                     std::to_string(index + 1) + ": " + Describe(events[index]) +
-                     "; again: soak_tests --soak_seed=" + std::to_string(seed) +
-                     " --soak_events=" + std::to_string(index + 1));
+                     std::to_string(index + 1) + ": " + Describe(events[index]) + "; again: " + Again(seed, index + 1));
     });
     if (!failure) return;
-    SetCrashNote("soak seed " + std::to_string(seed) + ", while shrinking the failing list");
+    // A shorter list may end in a crash of its own; the note keeps the failure found first.
+    SetCrashNote("soak seed " + std::to_string(seed) + ", while shrinking the list that broke \"" + failure->invariant +
+                 "\" after event " + std::to_string(failure->index + 1) + ": " + failure->detail +
+                 "; again: " + Again(seed, failure->index + 1));
 
     const std::vector<SoakEvent> failing(events.begin(),
                                          events.begin() + static_cast<std::ptrdiff_t>(failure->index) + 1);
@@ -94,6 +109,14 @@ TEST(SoakTest, ThreeMoreSeedsKeepEveryInvariant) {
     }
 }
 
+// The clipboard and the selection are the X server's, a middle click pastes
+// the selection, and activation comes later, from openbox.
+TEST(SoakOnDesktop, RandomUserActionsKeepEveryInvariantUnderAWindowManager) {
+    if (!OnDesktop())
+        GTEST_SKIP() << "needs an X display: tests/desktop/run-on-desktop.sh soak_tests --gtest_filter=SoakOnDesktop.*";
+    Soak(Flag("soak_seed").value_or(kDesktopSeed), Flag("soak_events").value_or(kDesktopEvents));
+}
+
 std::vector<std::string> Described(const std::vector<SoakEvent>& events) {
     std::vector<std::string> lines;
     for (const SoakEvent& event : events) lines.push_back(Describe(event));
@@ -104,6 +127,30 @@ TEST(SoakTest, TheSameSeedDrawsTheSameEventsAndAnotherSeedOthers) {
     const std::vector<std::string> first = Described(GenerateSoakEvents(kDefaultSeed, 500));
     EXPECT_EQ(Described(GenerateSoakEvents(kDefaultSeed, 500)), first);
     EXPECT_NE(Described(GenerateSoakEvents(kDefaultSeed + 1, 500)), first);
+}
+
+std::string PasteCase(const std::optional<std::string>& clipboard, PasteWay way, SoakWindow window) {
+    constexpr std::array<const char*, 4> kWays = {"Ctrl+V", "Shift+Insert", "the context menu", "a middle click"};
+    return std::string(!clipboard ? "nothing" : clipboard->empty() ? "an empty text" : "a text") + " by " +
+           kWays[static_cast<std::size_t>(way)] +
+           (window == SoakWindow::Information ? " into the text area" : " into a field");
+}
+
+// A draw that never left the clipboard empty, or never pasted into the
+// information window's text area, would let the soak pass without meeting the
+// cases it is there for.
+TEST(SoakTest, PastesMeetNothingAnEmptyTextAndTextsByEveryWayInTheFieldsAndTheTextArea) {
+    std::set<std::string> seen;
+    for (const SoakEvent& event : GenerateSoakEvents(kDefaultSeed, kDefaultEvents))
+        if (event.kind == SoakKind::Paste) seen.insert(PasteCase(event.clipboard, event.way, event.window));
+    std::set<std::string> expected;
+    for (const std::optional<std::string>& clipboard : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                         std::optional<std::string>("12abc")})
+        for (const PasteWay way :
+             {PasteWay::ControlV, PasteWay::ShiftInsert, PasteWay::ContextMenu, PasteWay::MiddleClick})
+            for (const SoakWindow window : {SoakWindow::Main, SoakWindow::Information})
+                expected.insert(PasteCase(clipboard, way, window));
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(SoakTest, ShrinkingKeepsOnlyWhatTheFailureNeeds) {
