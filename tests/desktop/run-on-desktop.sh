@@ -23,16 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a command every 0.05 s until it succeeds; fails after that many seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 20))); do
-    "$@" && return
-    sleep 0.05
-  done
-  return 1
-}
+source "$(dirname "$0")/../wait_for.sh"
 
 # The server picks a free display itself and writes its number when it is ready.
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &

@@ -20,6 +20,7 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 source "$(dirname "$0")/main_window_input.sh"
+source "$(dirname "$0")/../wait_for.sh"
 step() { echo "e2e: $*"; }
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 
@@ -30,17 +31,6 @@ cleanup() {
   [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
 }
 trap cleanup EXIT
-
-# Polls a command every 0.1 s until it succeeds; fails after that many seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return
-    sleep 0.1
-  done
-  return 1
-}
 
 visible_windows() {
   xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true
