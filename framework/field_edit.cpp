@@ -42,9 +42,10 @@ QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int wid
 // Later versions of the toolkit name the entry; before that it is known by its label.
 QAction* PasteEntry(const QMenu& menu) {
     const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
-    for (QAction* action : menu.actions())
-        if (action->objectName() == QLatin1String("edit-paste") || action->text().section(QLatin1Char('\t'), 0, 0) == label)
-            return action;
+    for (QAction* action : menu.actions()) {
+        const QString shown = action->text().section(QLatin1Char('\t'), 0, 0);
+        if (action->objectName() == QLatin1String("edit-paste") || shown == label) return action;
+    }
     return nullptr;
 }
 
