@@ -54,12 +54,9 @@ QAction* PasteEntry(const QMenu& menu) {
 bool FieldEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_owner.KeyDown.IsBound()) {
-            const std::optional<std::string> text = KeyText(*key);
-            if (text && m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, *text)) {
-                key->accept();
-                return true;
-            }
+        if (const std::optional<std::string> text = KeyText(*key); text && KeyDownSwallows(*text)) {
+            key->accept();
+            return true;
         }
         if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
             PasteFrom(QClipboard::Clipboard);
@@ -131,13 +128,14 @@ bool FieldEdit::CarriesText(const QDropEvent& event) {
     return event.mimeData() != nullptr && !event.mimeData()->text().isEmpty();
 }
 
+bool FieldEdit::KeyDownSwallows(const std::string& key) {
+    return m_owner.KeyDown.IsBound() && m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, key);
+}
+
 bool FieldEdit::Admits(const QString& text) {
     if (text.isEmpty()) return false;
-    if (!m_owner.KeyDown.IsBound()) return true;
-    for (const char32_t code : text.toUcs4()) {
-        const std::string character = QString::fromUcs4(&code, 1).toStdString();
-        if (m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, character)) return false;
-    }
+    for (const char32_t code : text.toUcs4())
+        if (KeyDownSwallows(QString::fromUcs4(&code, 1).toStdString())) return false;
     return true;
 }
 

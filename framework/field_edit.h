@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <string>
+
 class TextField;
 
 // Every key with a key text goes to the field's KeyDown before the edit sees
@@ -28,6 +30,7 @@ protected:
 
 private:
     static bool CarriesText(const QDropEvent& event);
+    bool KeyDownSwallows(const std::string& key);
     // Whether KeyDown takes every character of a non-empty text.
     bool Admits(const QString& text);
     void PasteFrom(QClipboard::Mode mode);

@@ -52,6 +52,14 @@ inline QWidget& EventTarget(QWidget& widget) {
     return widget;
 }
 
+// The entry of a context menu that reads "Paste", as a user finds it.
+inline QAction* PasteEntryOf(const QMenu& menu) {
+    for (QAction* action : menu.actions())
+        if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == QLatin1String("Paste"))
+            return action;
+    return nullptr;
+}
+
 // Opens the widget's context menu and chooses Paste if it is enabled; the menu closes either way.
 inline void ChoosePasteFromContextMenu(QWidget& widget) {
     QWidget& target = EventTarget(widget);
@@ -60,9 +68,7 @@ inline void ChoosePasteFromContextMenu(QWidget& widget) {
     QCoreApplication::sendEvent(&target, &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr) return;
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == QLatin1String("Paste")) paste = action;
+    QAction* paste = PasteEntryOf(*menu);
     if (paste != nullptr && paste->isEnabled())
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
     else

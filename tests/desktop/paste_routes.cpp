@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "input_watch.h"
+#include "text_routes.h"
 #include "x_input.h"
 
 namespace {
@@ -19,12 +20,6 @@ constexpr int kMenuDeadlineMs = 5000;
 
 QMenu* OpenPopupMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QAction* PasteEntry(const QMenu& menu) {
-    for (QAction* action : menu.actions())
-        if (action->text().remove('&').section('\t', 0, 0) == "Paste") return action;
-    return nullptr;
 }
 
 void PressPasteKeys(const QString& keys, Qt::Key key) {
@@ -40,7 +35,7 @@ void ChoosePasteFromContextMenu(QWidget& widget, QPoint at) {
     ASSERT_TRUE(QTest::qWaitFor([] { return OpenPopupMenu() != nullptr; }, kMenuDeadlineMs)) << "no context menu";
     QMenu& menu = *OpenPopupMenu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    QAction* paste = PasteEntry(menu);
+    QAction* paste = PasteEntryOf(menu);
     ASSERT_NE(paste, nullptr) << "the context menu has no Paste";
     ClickAt(menu, menu.actionGeometry(paste).center());
     if (OpenPopupMenu() != nullptr) PressKeys("Escape");
