@@ -59,7 +59,7 @@ bool FieldEdit::event(QEvent* event) {
             return true;
         }
         if (key->matches(QKeySequence::Paste) && !isReadOnly()) {
-            PasteFrom(QClipboard::Clipboard);
+            PasteFromClipboard();
             key->accept();
             return true;
         }
@@ -75,7 +75,7 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     if (QAction* paste = PasteEntry(*menu)) {
         paste->disconnect(this);
-        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+        connect(paste, &QAction::triggered, this, [this] { PasteFromClipboard(); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -139,11 +139,28 @@ bool FieldEdit::Admits(const QString& text) {
     return true;
 }
 
+// The text is read once, so what goes in is what KeyDown judged.
 void FieldEdit::PasteFrom(QClipboard::Mode mode) {
     const QString text = QGuiApplication::clipboard()->text(mode);
     if (!Admits(text)) return;
     if (mode == QClipboard::Selection) deselect();
+    // Replacing a selection closes the step before by itself.
+    if (!hasSelectedText()) CloseUndoStep();
     insert(text);
+    CloseUndoStep();
+}
+
+// An insert by code joins the typing around it into one undo step. The edit
+// closes a step whenever its cursor moves, and clearing closes one too, which
+// for an empty text changes nothing else.
+void FieldEdit::CloseUndoStep() {
+    if (text().isEmpty()) {
+        clear();
+        return;
+    }
+    const int at = cursorPosition();
+    setCursorPosition(at > 0 ? at - 1 : at + 1);
+    setCursorPosition(at);
 }
 
 // Whether the text runs past an edge, judged by the characters drawn there.

@@ -19,6 +19,10 @@ class FieldEdit : public QLineEdit {
 public:
     explicit FieldEdit(TextField& owner) : m_owner(owner) {}
 
+    // Pastes the clipboard's text as Ctrl+V does: through KeyDown, as an
+    // undo step of its own.
+    void PasteFromClipboard() { PasteFrom(QClipboard::Clipboard); }
+
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -34,6 +38,7 @@ private:
     // Whether KeyDown takes every character of a non-empty text.
     bool Admits(const QString& text);
     void PasteFrom(QClipboard::Mode mode);
+    void CloseUndoStep();
     bool IsCut();
     void ShowWholeText(const QPoint& globalPos);
 

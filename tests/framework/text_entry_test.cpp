@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,60 @@ TEST_F(TextEntryTest, AFieldWithoutKeyDownTakesAnyTextThatIsNotTyped) {
         m_window->other().Text("x");
         Deliver(m_window->other().Widget(), route, TextData("a1 b"));
         EXPECT_EQ(m_window->other().Text(), "xa1 b");
+    }
+}
+
+struct UndoCase {
+    const char* what;
+    std::function<void(QLineEdit&, const std::function<void()>& paste)> edit;
+    std::vector<std::string> afterEachUndo;
+};
+
+// The clipboard holds "34"; each edit begins in an empty field.
+const UndoCase kUndoCases[] = {
+    {"a paste after typing",
+     [](QLineEdit& edit, const auto& paste) {
+         QTest::keyClicks(&edit, "12");
+         paste();
+     },
+     {"12", ""}},
+    {"typing after a paste",
+     [](QLineEdit& edit, const auto& paste) {
+         QTest::keyClicks(&edit, "12");
+         paste();
+         QTest::keyClicks(&edit, "5");
+     },
+     {"1234", "12", ""}},
+    {"a paste over a selection",
+     [](QLineEdit& edit, const auto& paste) {
+         QTest::keyClicks(&edit, "12");
+         edit.selectAll();
+         paste();
+     },
+     {"12", ""}},
+    {"a paste into a field emptied by deleting its selected text",
+     [](QLineEdit& edit, const auto& paste) {
+         QTest::keyClicks(&edit, "12");
+         edit.selectAll();
+         QTest::keyClick(&edit, Qt::Key_Delete);
+         paste();
+     },
+     {"", "12", ""}},
+};
+
+// A paste is an undo step of its own, as the toolkit's own paste makes it.
+TEST_F(TextEntryTest, UndoTakesBackAPasteAloneAndThenWhatWasTypedBefore) {
+    QLineEdit& edit = Edit(m_window->other());
+    for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ControlV, TextRoute::ContextMenu}) {
+        for (const UndoCase& row : kUndoCases) {
+            SCOPED_TRACE(RouteName(route) + ": " + row.what);
+            m_window->other().Text("");
+            row.edit(edit, [&] { Deliver(edit, route, TextData("34")); });
+            for (const std::string& expected : row.afterEachUndo) {
+                QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(m_window->other().Text(), expected);
+            }
+        }
     }
 }
 
