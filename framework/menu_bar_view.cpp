@@ -3,12 +3,14 @@
 #include "menu_bar_view.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
+#include "edit_commands.h"
 #include "menu_host.h"
 #include "menu_item.h"
 #include "runtime.h"
@@ -17,9 +19,12 @@ MenuBarView::MenuBarView(QMenuBar& bar, QMainWindow& window, MenuHost& host,
                          std::vector<std::shared_ptr<MenuItem>> entries)
     : QObject(&bar), m_window(&window), m_host(&host), m_entries(std::move(entries)) {
     Draw(bar, m_entries, true);
+    connect(qApp, &QApplication::focusChanged, this, [this, &bar](QWidget* old, QWidget* now) {
+        if (now == &bar && old != nullptr && old->window() == m_window) m_focusBeforeBar = old;
+    });
     // A disabled action ignores its shortcut, so the enabling has to run
     // before Qt matches the key, while the focus widget is asked to override it.
-    if (!m_shortcuts.empty()) QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void MenuBarView::Draw(QWidget& container, const std::vector<std::shared_ptr<MenuItem>>& entries, bool onBar) {
@@ -38,10 +43,8 @@ void MenuBarView::Draw(QWidget& container, const std::vector<std::shared_ptr<Men
         } else {
             action = new QAction(text, &container);
             if (!item->CommandKey().empty()) {
-                const QKeySequence shortcut(QString::fromStdString(item->CommandKey()));
-                action->setShortcut(shortcut);
+                action->setShortcut(QKeySequence(QString::fromStdString(item->CommandKey())));
                 action->setShortcutContext(Qt::WindowShortcut);
-                m_shortcuts.push_back(shortcut);
             }
             connect(action, &QAction::triggered, this, [this, item] { Choose(item); });
         }
@@ -52,18 +55,46 @@ void MenuBarView::Draw(QWidget& container, const std::vector<std::shared_ptr<Men
     }
 }
 
+// An enabled entry's shortcut is the menu's before it is a key: the focused
+// control must not claim it (a line edit claims Ctrl+C, Ctrl+V and the like),
+// so that it reaches neither the control nor its KeyDown.
 bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != m_window) return false;
-    const auto pressed = static_cast<QKeyEvent*>(event)->keyCombination();
-    for (const auto& shortcut : m_shortcuts) {
-        if (shortcut.count() > 0 && shortcut[0] == pressed) {
-            UpdateEnabling();
-            break;
-        }
+    if (widget == nullptr || widget->window() != m_window || IsOfferedAgain(*widget, *event)) return false;
+    const QAction* action = ActionWithShortcut(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (action == nullptr) return false;
+    UpdateEnabling();
+    if (!action->isEnabled()) return false;
+    event->ignore();
+    return true;
+}
+
+// The toolkit offers a key to the widget it is sent to, then to each parent in
+// turn while none claims it; the enabling runs once, for the first. The event
+// is only compared, never used: a later one may have its address.
+bool MenuBarView::IsOfferedAgain(const QWidget& widget, const QEvent& event) {
+    const bool again =
+        &event == m_lastOffered && m_lastOfferedTo != nullptr && m_lastOfferedTo->parentWidget() == &widget;
+    m_lastOffered = &event;
+    m_lastOfferedTo = &widget;
+    return again;
+}
+
+QAction* MenuBarView::ActionWithShortcut(QKeyCombination pressed) const {
+    for (const auto& drawn : m_drawn) {
+        const QKeySequence shortcut = drawn.action->shortcut();
+        if (shortcut.count() > 0 && shortcut[0] == pressed) return drawn.action;
     }
-    return false;
+    return nullptr;
+}
+
+// While the keyboard walks the menu bar, after Escape has closed one of its
+// menus, the bar holds the focus; the Edit entries still act on the control
+// that had it, which gets it back when the bar lets go.
+QWidget* MenuBarView::EditTarget() const {
+    QWidget* focus = m_window->focusWidget();
+    return focus == parent() ? m_focusBeforeBar.data() : focus;
 }
 
 void MenuBarView::UpdateEnabling() {
@@ -75,24 +106,33 @@ void MenuBarView::UpdateEnabling() {
 }
 
 // Menus stay as they are, so that a menu can always be opened; an item is
-// enabled when the window handles it or it enables itself.
+// enabled when the window handles it, it enables itself, or it is an Edit
+// entry with something to act on.
 void MenuBarView::EnableByRule(const std::vector<std::shared_ptr<MenuItem>>& entries, bool onBar) {
     for (const auto& item : entries) {
         if (onBar || !item->Children().empty()) {
             EnableByRule(item->Children(), false);
             continue;
         }
-        item->Enabled(item->AutoEnable() || m_host->HasMenuHandler(item->Name()));
+        const std::optional<EditCommand> command = EditCommandNamed(item->Name());
+        item->Enabled(item->AutoEnable() || m_host->HasMenuHandler(item->Name()) ||
+                      (command && EditCommandApplies(*command, EditTarget())));
     }
 }
 
 // A handler that returns True has dealt with the choice; otherwise the item's
-// own action follows. The handler may close the window and with it this
-// view, so nothing of the view is used after it.
+// own action follows, for an Edit entry its work on the focused control. The
+// handler may close the window and with it this view, so nothing of the view
+// is used after it.
 void MenuBarView::Choose(std::shared_ptr<MenuItem> item) {
     MenuHost* host = m_host;
-    DispatchEvent(item->Name() + ".Action", [host, &item] {
+    const QPointer<QWidget> target = EditTarget();
+    DispatchEvent(item->Name() + ".Action", [host, &item, &target] {
         const bool handled = host->HasMenuHandler(item->Name()) && host->RunMenuHandler(item->Name());
-        if (!handled) item->Chosen();
+        if (handled) return;
+        if (const std::optional<EditCommand> command = EditCommandNamed(item->Name()))
+            PerformEditCommand(*command, target.data());
+        else
+            item->Chosen();
     });
 }

@@ -1,9 +1,11 @@
 // The drawing of a menu tree on one window: the Qt menus and actions, their
-// enabling before a menu opens or a shortcut is handled, and the choices.
+// enabling before a menu opens or a shortcut is handled, and the choices. The
+// Edit entries act on the window's focused text control (edit_commands.h).
 #pragma once
 
-#include <QKeySequence>
+#include <QKeyCombination>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -31,6 +33,9 @@ private:
     };
 
     void Draw(QWidget& container, const std::vector<std::shared_ptr<MenuItem>>& entries, bool onBar);
+    bool IsOfferedAgain(const QWidget& widget, const QEvent& event);
+    QAction* ActionWithShortcut(QKeyCombination pressed) const;
+    QWidget* EditTarget() const;
     void UpdateEnabling();
     void EnableByRule(const std::vector<std::shared_ptr<MenuItem>>& entries, bool onBar);
     void Choose(std::shared_ptr<MenuItem> item);
@@ -39,5 +44,7 @@ private:
     MenuHost* m_host;
     std::vector<std::shared_ptr<MenuItem>> m_entries;
     std::vector<DrawnEntry> m_drawn;
-    std::vector<QKeySequence> m_shortcuts;
+    const QEvent* m_lastOffered = nullptr;
+    QPointer<const QWidget> m_lastOfferedTo;
+    QPointer<QWidget> m_focusBeforeBar;
 };

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "about_wnd.h"
+#include "control_wnd_fixture.h"
 #include "alert.h"
 #include "control_wnd.h"
 #include "globals.h"
@@ -43,110 +44,6 @@
 #include "timer.h"
 
 namespace {
-
-enum class Choice { None, Independent, Related };
-
-struct Typed {
-    std::string m1{}, m2{}, sd1{}, sd2{}, n1{}, n2{}, r{};
-};
-
-void ResetGlobals() {
-    Globals::btn = 0;
-    Globals::t = 0;
-    Globals::k1 = 0;
-    Globals::p = 0;
-}
-
-class ControlWndTest : public testing::Test {
-protected:
-    void SetUp() override {
-        DiscardImplicitWindows();
-        ResetGlobals();
-        // The splash's timer waits until a test moves the clock.
-        Timer::UseManualClock(true);
-        MessageDialog::SetPresenter([this](const std::string& text) { m_messages.push_back(text); });
-        SetBeepSound([this] { ++m_beeps; });
-        // As in the program, the splash window exists before the main window.
-        AboutWnd().Hide();
-        m_window = &ControlWnd();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window->Frame()));
-    }
-
-    void TearDown() override {
-        DiscardImplicitWindows();
-        MessageDialog::SetPresenter({});
-        SetBeepSound({});
-        ResetGlobals();
-        Timer::UseManualClock(false);
-    }
-
-    class ControlWnd& W() { return *m_window; }
-
-    void Choose(Choice test) {
-        if (test == Choice::None) return;
-        RadioButton& button = test == Choice::Independent ? W().IBtn() : W().RBtn();
-        QTest::mouseClick(&button.Widget(), Qt::LeftButton, {}, QPoint(8, button.Widget().height() / 2));
-    }
-
-    static void Type(TextField& field, const std::string& text) {
-        QTest::keyClicks(&field.Widget(), QString::fromStdString(text));
-    }
-
-    void TypeAll(const Typed& typed) {
-        Type(W().m1fld(), typed.m1);
-        Type(W().m2fld(), typed.m2);
-        Type(W().sd1fld(), typed.sd1);
-        Type(W().sd2fld(), typed.sd2);
-        Type(W().n1fld(), typed.n1);
-        Type(W().n2fld(), typed.n2);
-        Type(W().rfld(), typed.r);
-    }
-
-    void Calculate() { QTest::mouseClick(&W().CalcBtn().Widget(), Qt::LeftButton); }
-
-    static bool Seen(RectControl& control) { return control.Widget().isVisible(); }
-
-    static bool GetsFocus(RectControl& control) {
-        return QTest::qWaitFor([&control] { return control.Widget().hasFocus(); }, 2000);
-    }
-
-    // The controls a user sees, by name, sorted.
-    std::vector<std::string> SeenControls() {
-        std::vector<std::string> seen;
-        for (RectControl* control : AllControls())
-            if (Seen(*control)) seen.push_back(control->Name());
-        std::sort(seen.begin(), seen.end());
-        return seen;
-    }
-
-    std::vector<RectControl*> AllControls() {
-        return {&W().n2text(),      &W().rfld(),        &W().GroupBox2(),   &W().m2fld(),       &W().sd2fld(),
-                &W().n2fld(),       &W().StaticText3(), &W().StaticText4(), &W().Sep2(),        &W().rtext(),
-                &W().GroupBox1(),   &W().m1fld(),       &W().sd1fld(),      &W().n1fld(),       &W().StaticText1(),
-                &W().StaticText2(), &W().StaticText7(), &W().Sep1(),        &W().HarnetTitle(), &W().CalcBtn(),
-                &W().ClearBtn(),    &W().copyright(),   &W().tfld(),        &W().pfld(),        &W().dtail(),
-                &W().IBtn(),        &W().RBtn(),        &W().typeBox(),     &W().ttext(),       &W().dfFld(),
-                &W().dfText(),      &W().StaticText5(), &W().PushButton1()};
-    }
-
-    // The Window menu, opened on the window's bar as a user opens it; nil when it does not open.
-    QMenu* OpenWindowMenu() {
-        QMenuBar* bar = W().Frame().menuBar();
-        for (QAction* action : bar->actions()) {
-            if (action->text() != "Window") continue;
-            QMenu* menu = action->menu();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-            return QTest::qWaitFor([menu] { return menu->isVisible(); }) ? menu : nullptr;
-        }
-        return nullptr;
-    }
-
-    std::vector<std::string> ResultTexts() { return {W().dfFld().Text(), W().tfld().Text(), W().pfld().Text()}; }
-
-    class ControlWnd* m_window = nullptr;
-    std::vector<std::string> m_messages;
-    int m_beeps = 0;
-};
 
 const std::vector<std::string> kOpeningLook = {"HarnetTitle", "CalcBtn",  "ClearBtn",   "IBtn",
                                                "RBtn",        "typeBox", "StaticText5", "PushButton1"};
@@ -713,8 +610,8 @@ TEST_F(ControlWndTest, MeanAndDeviationFieldsRefuseWholeAndWithTheAlertTextTheir
     const PastedText texts[] = {{"abc", false}, {"12abc", false}, {"1,5", false}, {"12.5", true}, {"-3", true}};
     Choose(Choice::Independent);
     for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld()}) {
-        for (const TextRoute route :
-             {TextRoute::ShiftInsert, TextRoute::ContextMenu, TextRoute::Drop, TextRoute::InputMethod}) {
+        for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ControlV, TextRoute::ContextMenu,
+                                      TextRoute::Drop, TextRoute::InputMethod}) {
             for (const PastedText& row : texts) {
                 SCOPED_TRACE(field->Name() + ": " + RouteName(route) + " of \"" + row.text + "\"");
                 field->Text("7");
@@ -725,11 +622,6 @@ TEST_F(ControlWndTest, MeanAndDeviationFieldsRefuseWholeAndWithTheAlertTextTheir
             }
         }
     }
-    W().m1fld().Text("7");
-    m_beeps = 0;
-    Deliver(W().m1fld().Widget(), TextRoute::ControlV, TextData("12.5"));
-    EXPECT_EQ(W().m1fld().Text(), "7") << "Ctrl+V is a key, and the filter refuses it";
-    EXPECT_EQ(m_beeps, 1);
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -920,7 +812,7 @@ TEST_F(ControlWndTest, OpeningTheWindowMenuDisablesControlAndEnablesBothAboutIte
     W().AboutMenuItem()->Enabled(false);
     W().AboutHarnet()->Enabled(false);
 
-    QMenu* windowMenu = OpenWindowMenu();
+    QMenu* windowMenu = OpenMenu("Window");
     ASSERT_NE(windowMenu, nullptr);
 
     EXPECT_FALSE(W().ControlMenuItem()->Enabled());
@@ -937,7 +829,7 @@ TEST_F(ControlWndTest, EachAboutItemOfTheWindowMenuShowsTheAboutBox) {
     for (const auto& [item, place] : {std::pair{"AboutMenuItem", 1}, std::pair{"AboutHarnet", 2}}) {
         SCOPED_TRACE(item);
         ASSERT_FALSE(AboutWnd().Visible());
-        QMenu* windowMenu = OpenWindowMenu();
+        QMenu* windowMenu = OpenMenu("Window");
         ASSERT_NE(windowMenu, nullptr);
         QAction* about = windowMenu->actions().at(place);
         ASSERT_EQ(about->text(), "About Vornel");
