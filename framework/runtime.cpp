@@ -14,6 +14,7 @@
 #include "background_task.h"
 #include "exceptions.h"
 #include "message_dialog.h"
+#include "platform_startup_messages.h"
 
 namespace {
 
@@ -122,7 +123,10 @@ void RuntimeInit(int argc, char** argv) {
     auto& state = State();
     state.exitCode = 0;
     state.argc = argc;
-    if (QApplication::instance() == nullptr) state.application = std::make_unique<QApplication>(state.argc, argv);
+    if (QApplication::instance() == nullptr) {
+        const PlatformStartupMessages startupMessages;
+        state.application = std::make_unique<QApplication>(state.argc, argv);
+    }
     SetBackgroundTaskYield(YieldWithoutUserInput);
 }
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the built program into a scratch prefix and drives that copy end to
-# end, so a missing install rule fails like a broken program.
-# Usage: e2e_installed.sh <build folder> <folder for the screenshot>
+# Installs the built program into a scratch prefix and runs an end-to-end test
+# script beside this one on that copy, so a missing install rule fails like a
+# broken program.
+# Usage: e2e_installed.sh <build folder> <test script> [its arguments after the program]
 set -euo pipefail
 
 build=$1
-out=$2
+script=$2
+shift 2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-"$(dirname "$0")/e2e_test.sh" "$prefix/bin/vornel" "$out"
+"$(dirname "$0")/$script" "$prefix/bin/vornel" "$@"
