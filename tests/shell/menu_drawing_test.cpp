@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +166,23 @@ TEST_F(MenuDrawingTest, AShortcutFollowsTheEnablingAtThePressNotAnEarlierOne) {
     m_host.handlers.clear();
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(m_host.ran, std::vector<std::string>({"EditUndo"})) << "Undo was disabled at the second press";
+}
+
+// The key is offered to the focused control, then to each widget around it.
+TEST_F(MenuDrawingTest, AShortcutPressedInANestedControlIsTheMenusAndRaisesTheEnablingOnce) {
+    auto* content = new QWidget;
+    auto* box = new QWidget(content);
+    auto* edit = new QLineEdit(box);
+    m_window->setCentralWidget(content);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+    QTest::keyClicks(edit, "ab");
+    m_host.handlers = {"EditUndo"};
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_host.ran, std::vector<std::string>({"EditUndo"}));
+    EXPECT_EQ(m_host.enablings, 1);
+    EXPECT_EQ(edit->text(), "ab") << "the line edit undid the typing itself";
 }
 
 TEST_F(MenuDrawingTest, TheSameBarCanBeDrawnOnAWindowAgain) {
