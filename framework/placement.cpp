@@ -15,6 +15,9 @@ QPoint KeptOnScreen(QPoint topLeft, QSize frame, const QRect& screen) {
             KeptOn(topLeft.y(), frame.height(), screen.top(), screen.height())};
 }
 
+// The edge past the last pixel.
+int End(int start, int length) { return start + length; }
+
 }  // namespace
 
 QPoint CentredPlace(QSize frame, const QRect& screen) {
@@ -23,13 +26,17 @@ QPoint CentredPlace(QSize frame, const QRect& screen) {
     return KeptOnScreen(topLeft, frame, screen);
 }
 
-QPoint PlaceBeside(QSize frame, const QRect& other, const QRect& screen, int titleBarHeight) {
-    const int right = other.left() + other.width();
-    const int left = other.left() - frame.width();
-    QPoint topLeft(other.left() + titleBarHeight, other.top() + titleBarHeight);
-    if (right + frame.width() <= screen.left() + screen.width())
-        topLeft = QPoint(right, other.top());
-    else if (left >= screen.left())
-        topLeft = QPoint(left, other.top());
-    return KeptOnScreen(topLeft, frame, screen);
+QPoint PlaceBeside(QSize frame, const QRect& other, const QRect& screen) {
+    const int screenEnd = End(screen.left(), screen.width());
+    const int otherEnd = End(other.left(), other.width());
+    const int roomRight = screenEnd - otherEnd;
+    const int roomLeft = other.left() - screen.left();
+    int left = 0;
+    if (frame.width() <= roomRight)
+        left = otherEnd;
+    else if (frame.width() <= roomLeft)
+        left = other.left() - frame.width();
+    else
+        left = roomLeft > roomRight ? screen.left() : screenEnd - frame.width();
+    return KeptOnScreen(QPoint(left, other.top()), frame, screen);
 }

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -212,12 +211,7 @@ void Window::Place() {
     }
     const QSize frame = m_frame->size().grownBy(margins);
     const QRect area = screen->availableGeometry();
-    if (beside == nullptr) {
-        m_frame->move(CentredPlace(frame, area));
-        return;
-    }
-    const int titleBar = margins.top() > 0 ? margins.top() : m_frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    m_frame->move(PlaceBeside(frame, beside->frameGeometry(), area, titleBar));
+    m_frame->move(beside == nullptr ? CentredPlace(frame, area) : PlaceBeside(frame, beside->frameGeometry(), area));
 }
 
 // A window's timer counts for what the window shows: once the window is put

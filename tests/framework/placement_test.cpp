@@ -4,8 +4,6 @@
 
 #include <QRect>
 
-#include <string>
-
 #include "placement.h"
 
 namespace {
@@ -18,18 +16,22 @@ struct BesideCase {
     QPoint expected;
 };
 
-constexpr int kTitleBar = 22;
-
 const BesideCase kBeside[] = {
     {"to the right where there is room", {0, 0, 1600, 900}, {549, 230, 502, 441}, {502, 390}, {1051, 230}},
+    {"to the right when it ends exactly on the screen's right edge", {0, 0, 1600, 900}, {549, 230, 502, 441},
+     {549, 390}, {1051, 230}},
     {"to the left when the right has no room", {0, 0, 1600, 900}, {1000, 230, 502, 441}, {502, 390}, {498, 230}},
-    {"offset by a title bar when neither side has room", {0, 0, 1024, 768}, {261, 163, 502, 441}, {502, 390},
-     {283, 185}},
+    {"against the left edge when neither side has room and the left has more", {0, 0, 1024, 768},
+     {400, 163, 502, 441}, {502, 390}, {0, 163}},
+    {"against the right edge when neither side has room and the right has more", {0, 0, 1024, 768},
+     {122, 163, 502, 441}, {502, 390}, {522, 163}},
+    {"against the right edge when neither side has room and both have as much", {0, 0, 1024, 768},
+     {261, 163, 502, 441}, {502, 390}, {522, 163}},
     {"beside, but moved up to stay on the screen", {0, 0, 1600, 900}, {549, 600, 502, 300}, {502, 390}, {1051, 510}},
-    {"offset, but kept within the right and bottom edges", {0, 0, 1024, 768}, {500, 400, 502, 368}, {600, 400},
-     {424, 368}},
-    {"on a second screen, whose area starts right of the first", {1920, 0, 1280, 1024}, {2300, 100, 502, 441},
-     {502, 390}, {2322, 122}},
+    {"against the left edge, moved up to stay on the screen", {0, 0, 1024, 768}, {500, 400, 502, 368}, {600, 400},
+     {0, 368}},
+    {"on a second screen, against its own right edge", {1920, 0, 1280, 1024}, {2300, 100, 502, 441}, {502, 390},
+     {2698, 100}},
     {"a frame larger than the screen keeps its top left on it", {0, 0, 800, 600}, {100, 100, 400, 300}, {900, 700},
      {0, 0}},
 };
@@ -37,7 +39,7 @@ const BesideCase kBeside[] = {
 TEST(PlacementTest, ANewWindowGoesBesideTheOneItComesFromAndStaysWhollyOnTheScreen) {
     for (const BesideCase& row : kBeside) {
         SCOPED_TRACE(row.what);
-        const QPoint place = PlaceBeside(row.frame, row.other, row.screen, kTitleBar);
+        const QPoint place = PlaceBeside(row.frame, row.other, row.screen);
         EXPECT_EQ(place, row.expected);
         if (row.frame.width() <= row.screen.width() && row.frame.height() <= row.screen.height()) {
             EXPECT_TRUE(row.screen.contains(QRect(place, row.frame))) << "wholly on the screen";
