@@ -1,6 +1,7 @@
 // Where the window manager shows the program's windows: the first centred on
 // the screen, the information window beside the main window, or against the
-// screen's edge on a screen too narrow for both.
+// screen's edge on a screen too narrow for both, and back wholly on the screen
+// when the user had left it almost off.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -42,6 +43,36 @@ TEST_F(WindowPlacementTest, TheInformationWindowOpensBesideTheCentredMainWindowW
     EXPECT_TRUE(besideFrame->top() <= mainFrame->bottom() && besideFrame->bottom() >= mainFrame->top())
         << "not beside the main window";
     EXPECT_TRUE(screen.contains(*besideFrame)) << "not wholly on the screen";
+}
+
+// Dragged with Alt held, a window can be left with only a tenth of it on the
+// screen; showing it again brings it back, by no more than it takes.
+TEST_F(WindowPlacementTest, QuestionMarkBringsTheInformationWindowLeftAlmostOffTheScreenWhollyBackOnIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    class ControlWnd& main = ActiveMainWindow();
+    QWidget& questionMark = main.PushButton1().Widget();
+    ClickAt(questionMark, questionMark.rect().center());
+    class Qwindow& information = Qwindow();
+    std::optional<QRect> frame;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = FrameOnScreen(information.Frame())).has_value(); }))
+        << "the information window has no frame on the screen";
+    MoveWindow(information.Frame(), QPoint(screen.right() + 1 - frame->width() / 10, frame->top()));
+    frame = FrameOnScreen(information.Frame());
+    ASSERT_TRUE(frame.has_value());
+    ASSERT_FALSE(screen.contains(*frame)) << "the window manager kept it on the screen";
+    const int movedTop = frame->top();
+
+    ClickAt(questionMark, questionMark.rect().center());
+
+    const bool whollyOn = QTest::qWaitFor([&] {
+        frame = FrameOnScreen(information.Frame());
+        return frame.has_value() && screen.contains(*frame);
+    });
+    ASSERT_TRUE(frame.has_value()) << "the information window has no frame on the screen";
+    EXPECT_TRUE(whollyOn) << "its frame is still at " << frame->x() << "," << frame->y() << ", partly off the screen";
+    EXPECT_EQ(frame->right(), screen.right()) << "moved further in than it takes";
+    EXPECT_EQ(frame->top(), movedTop) << "moved up or down";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&information.Frame()));
 }
 
 // Run on a desktop of 1024 by 768, too narrow for the main window and the

@@ -1,8 +1,10 @@
-// Where a window goes when it is first shown, as a table of screens and the
-// window it comes from.
+// Where a window goes when it is shown, as tables of screens and of the window
+// it comes from.
 #include <gtest/gtest.h>
 
 #include <QRect>
+
+#include <vector>
 
 #include "placement.h"
 
@@ -51,6 +53,42 @@ TEST(PlacementTest, TheOnlyWindowIsCentredInTheScreensFreeArea) {
     EXPECT_EQ(CentredPlace({502, 441}, {0, 0, 1024, 768}), QPoint(261, 163));
     EXPECT_EQ(CentredPlace({500, 200}, {1920, 30, 1280, 994}), QPoint(2310, 427));
     EXPECT_EQ(CentredPlace({1100, 200}, {0, 0, 1024, 768}), QPoint(0, 284)) << "too wide: kept at the left edge";
+}
+
+struct OnScreenCase {
+    const char* what;
+    std::vector<QRect> screens;
+    QRect frame;
+    QPoint expected;
+};
+
+const QRect kScreen(0, 0, 1600, 900);
+const QRect kLeftScreen(0, 0, 1920, 1080);
+const QRect kRightScreen(1920, 0, 1280, 1024);
+
+const OnScreenCase kOnScreen[] = {
+    {"wholly on the screen: left where it is", {kScreen}, {300, 200, 502, 390}, {300, 200}},
+    {"in the screen's corner, wholly on it: left where it is", {kScreen}, {1098, 510, 502, 390}, {1098, 510}},
+    {"partly off the left edge", {kScreen}, {-452, 200, 502, 390}, {0, 200}},
+    {"partly off the right edge", {kScreen}, {1550, 200, 502, 390}, {1098, 200}},
+    {"partly off the top edge", {kScreen}, {300, -350, 502, 390}, {300, 0}},
+    {"partly off the bottom edge", {kScreen}, {300, 860, 502, 390}, {300, 510}},
+    {"wholly on the second screen: left where it is", {kLeftScreen, kRightScreen}, {2600, 600, 502, 390},
+     {2600, 600}},
+    {"across two screens: onto the one it overlaps most", {kLeftScreen, kRightScreen}, {1800, 100, 502, 390},
+     {1920, 100}},
+    {"on no screen: onto the nearest, the second", {kLeftScreen, kRightScreen}, {2500, 1100, 502, 390},
+     {2500, 634}},
+    {"on no screen: onto the nearest, the first", {kLeftScreen, kRightScreen}, {-700, 300, 502, 390}, {0, 300}},
+    {"larger than the screen: its top left on it", {{0, 0, 800, 600}}, {-50, 40, 900, 700}, {0, 0}},
+    {"no screen known: left where it is", {}, {-50, 40, 502, 390}, {-50, 40}},
+};
+
+TEST(PlacementTest, AShownWindowIsBroughtWhollyOntoTheNearestScreen) {
+    for (const OnScreenCase& row : kOnScreen) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(OnScreenPlace(row.frame, row.screens), row.expected);
+    }
 }
 
 }  // namespace
