@@ -10,11 +10,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "group_box.h"
 #include "implicit_window.h"
@@ -181,6 +181,8 @@ void Window::Show() {
         m_placed = true;
         m_frame->adjustSize();
         Place();
+    } else {
+        BringOnScreen();
     }
     // A window shown is seen, also when the user had minimised it.
     if (m_frame->isMinimized()) m_frame->setWindowState(m_frame->windowState() & ~Qt::WindowMinimized);
@@ -212,12 +214,19 @@ void Window::Place() {
     }
     const QSize frame = m_frame->size().grownBy(margins);
     const QRect area = screen->availableGeometry();
-    if (beside == nullptr) {
-        m_frame->move(CentredPlace(frame, area));
-        return;
-    }
-    const int titleBar = margins.top() > 0 ? margins.top() : m_frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    m_frame->move(PlaceBeside(frame, beside->frameGeometry(), area, titleBar));
+    m_frame->move(beside == nullptr ? CentredPlace(frame, area) : PlaceBeside(frame, beside->frameGeometry(), area));
+}
+
+// A window the user dragged almost off the screen, or whose screen has gone
+// since, is brought back where it can be seen; one wholly on a screen stays
+// where the user put it. Once the window manager has framed the window, the
+// toolkit knows the frame, decorations included.
+void Window::BringOnScreen() {
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas.push_back(screen->availableGeometry());
+    const QRect frame = m_frame->frameGeometry();
+    const QPoint place = OnScreenPlace(frame, areas);
+    if (place != frame.topLeft()) m_frame->move(place);
 }
 
 // A window's timer counts for what the window shows: once the window is put

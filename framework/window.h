@@ -65,7 +65,9 @@ public:
 
     // Showing. Show also restores a minimised window, brings it to the front
     // and activates it; the first showing places it (DefaultLocation 0:
-    // centred on the screen).
+    // centred on the screen, or beside the program's window already there),
+    // a later one brings it wholly onto the nearest screen if it is not
+    // wholly on one.
     // Hide also turns the window's timers off (RunMode 0); showing the window
     // again leaves them off. Repeating either changes nothing. Close raises
     // Close, then the window ends: its implicit instance is gone and it is
@@ -160,6 +162,7 @@ private:
     bool Handles(WindowEvent event) const;
     bool OffersClose() const;
     void Place();
+    void BringOnScreen();
     std::string EventName(std::string_view event) const;
 
     // Called by the toolkit window.

@@ -142,18 +142,20 @@ TEST_F(QwindowTest, QuestionMarkBringsBackAMinimisedInformationWindow) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&information.Frame()));
 }
 
-// The main window opens centred; the information window from it must leave its
-// title in view, beside it where the screen has room, wholly on the screen.
-TEST_F(QwindowTest, ItOpensBesideTheMainWindowOrOffsetFromItWhollyOnTheScreen) {
+// The main window opens centred; the information window from it goes beside
+// it where the screen has room, else against the screen's edge, so that it
+// hides as little of it as the screen allows, wholly on the screen.
+TEST_F(QwindowTest, ItOpensBesideTheMainWindowOrAgainstTheScreensEdgeWhollyOnTheScreen) {
     QTest::mouseClick(&QuestionMark(), Qt::LeftButton);
     const QRect main = m_main->Frame().frameGeometry();
     const QRect information = Qwindow().Frame().frameGeometry();
     const QRect screen = m_main->Frame().screen()->availableGeometry();
 
     EXPECT_TRUE(screen.contains(information));
+    EXPECT_EQ(information.top(), main.top());
     const bool beside = !information.intersects(main);
-    const bool offset = information.left() > main.left() && information.top() > main.top();
-    EXPECT_TRUE(beside || offset) << "main at " << main.x() << "," << main.y() << ", information at "
+    const bool atAnEdge = information.left() == screen.left() || information.right() == screen.right();
+    EXPECT_TRUE(beside || atAnEdge) << "main at " << main.x() << "," << main.y() << ", information at "
                                   << information.x() << "," << information.y();
 }
 

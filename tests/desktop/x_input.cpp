@@ -50,3 +50,10 @@ void MinimiseWindow(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isMinimized(); }))
         << window.windowTitle().toStdString() << " is not minimised";
 }
+
+void MoveWindow(QWidget& window, QPoint to) {
+    const QPoint from = window.pos();
+    RunXToolOrFail("xdotool", {"windowmove", "--sync", WindowId(window), QString::number(to.x()), QString::number(to.y())});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() != from; }))
+        << window.windowTitle().toStdString() << " did not move";
+}

@@ -25,3 +25,8 @@ void ActivateWindow(QWidget& window);
 // Asks the window manager to minimise the widget's window, as its title bar's
 // button does, and waits until the application knows it minimised.
 void MinimiseWindow(QWidget& window);
+
+// Asks the window manager to move the widget's window, as dragging it with Alt
+// held does, so that its frame's top left is at the point of the screen, and
+// waits until the application knows it moved.
+void MoveWindow(QWidget& window, QPoint to);

@@ -70,7 +70,7 @@ TEST_F(WindowManagerTest, ShowingAMinimisedWindowRestoresAndActivatesIt) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window.Frame()));
 }
 
-TEST_F(WindowManagerTest, TheFirstWindowIsCentredAndTheNextAppearsBesideItWhollyOnTheScreen) {
+TEST_F(WindowManagerTest, TheFirstWindowIsCentredAndTheNextGoesAgainstTheScreensEdgeWhereNeitherSideHasRoom) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     class TestWnd& first = TestWnd();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&first.Frame()));
@@ -83,10 +83,14 @@ TEST_F(WindowManagerTest, TheFirstWindowIsCentredAndTheNextAppearsBesideItWholly
     class PlainWnd& next = PlainWnd();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.Frame()));
     const QRect nextFrame = next.Frame().frameGeometry();
-    ASSERT_LT(screen.width(), firstFrame.width() + nextFrame.width()) << "no room beside: the case of a small screen";
-    const QPoint offset = nextFrame.topLeft() - firstFrame.topLeft();
-    EXPECT_GT(offset.x(), 0);
-    EXPECT_EQ(offset.x(), offset.y()) << "offset down and right by one title bar";
+    const int roomLeft = firstFrame.left() - screen.left();
+    const int roomRight = screen.right() - firstFrame.right();
+    ASSERT_LT(std::max(roomLeft, roomRight), nextFrame.width()) << "room beside: not the case of a small screen";
+    EXPECT_EQ(nextFrame.top(), firstFrame.top());
+    if (roomLeft > roomRight)
+        EXPECT_EQ(nextFrame.left(), screen.left());
+    else
+        EXPECT_EQ(nextFrame.right(), screen.right());
     EXPECT_TRUE(screen.contains(nextFrame));
 }
 
