@@ -58,7 +58,8 @@ TEST(KeyTextTest, KeysGiveTheirTexts) {
     };
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.toolkitText);
-        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " typing " +
+                     c.toolkitText.toStdString());
         EXPECT_EQ(KeyText(event), c.expected);
     }
 }
