@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "key_text.h"
 #include "text_field.h"
@@ -54,7 +55,7 @@ QAction* PasteEntry(const QMenu& menu) {
 bool FieldEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (const std::optional<std::string> text = KeyText(*key); text && KeyDownSwallows(*text)) {
+        if (const std::optional<std::string> text = KeyText(*key); text && !Admits(*text)) {
             key->accept();
             return true;
         }
@@ -107,7 +108,7 @@ void FieldEdit::dragMoveEvent(QDragMoveEvent* event) {
 
 void FieldEdit::dropEvent(QDropEvent* event) {
     const QMimeData* data = event->mimeData();
-    if (isReadOnly() || data == nullptr || !Admits(data->text())) {
+    if (isReadOnly() || data == nullptr || !Admits(data->text().toStdString())) {
         event->ignore();
         return;
     }
@@ -115,7 +116,7 @@ void FieldEdit::dropEvent(QDropEvent* event) {
 }
 
 void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->commitString().isEmpty() || Admits(event->commitString())) {
+    if (event->commitString().isEmpty() || Admits(event->commitString().toStdString())) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
@@ -132,17 +133,17 @@ bool FieldEdit::KeyDownSwallows(const std::string& key) {
     return m_owner.KeyDown.IsBound() && m_owner.KeyDown.Raise(m_owner.DesignName(), m_owner, key);
 }
 
-bool FieldEdit::Admits(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (const char32_t code : text.toUcs4())
-        if (KeyDownSwallows(QString::fromUcs4(&code, 1).toStdString())) return false;
-    return true;
+bool FieldEdit::Admits(const std::string& text) {
+    const std::vector<std::string> characters = KeyDownCharacters(text);
+    if (characters.empty()) return false;
+    return std::none_of(characters.begin(), characters.end(),
+                        [this](const std::string& character) { return KeyDownSwallows(character); });
 }
 
 // The text is read once, so what goes in is what KeyDown judged.
 void FieldEdit::PasteFrom(QClipboard::Mode mode) {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!Admits(text)) return;
+    if (!Admits(text.toStdString())) return;
     if (mode == QClipboard::Selection) deselect();
     // Replacing a selection closes the step before by itself.
     if (!hasSelectedText()) CloseUndoStep();

@@ -10,11 +10,11 @@
 class TextField;
 
 // Every key with a key text goes to the field's KeyDown before the edit sees
-// it. Text that arrives any other way (a paste by key or menu, a middle click,
-// a drop, an input method's commit) is offered to KeyDown one character at a
-// time and goes in whole or not at all: the first character KeyDown swallows
-// refuses it all, so a filter built for typing cannot be bypassed. Empty or
-// absent data inserts nothing and leaves a selection alone.
+// it, and so does text that arrives any other way (a paste by key or menu, a
+// middle click, a drop, an input method's commit): one character at a time,
+// in whole or not at all, the first character KeyDown swallows refusing it
+// all, so a filter built for typing cannot be bypassed. Empty or absent data
+// inserts nothing and leaves a selection alone.
 class FieldEdit : public QLineEdit {
 public:
     explicit FieldEdit(TextField& owner) : m_owner(owner) {}
@@ -35,8 +35,8 @@ protected:
 private:
     static bool CarriesText(const QDropEvent& event);
     bool KeyDownSwallows(const std::string& key);
-    // Whether KeyDown takes every character of a non-empty text.
-    bool Admits(const QString& text);
+    // Whether KeyDown takes every character of a non-empty text (UTF-8).
+    bool Admits(const std::string& text);
     void PasteFrom(QClipboard::Mode mode);
     void CloseUndoStep();
     bool IsCut();

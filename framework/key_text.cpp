@@ -1,8 +1,11 @@
-// Key texts from key codes and modifiers, the same on every platform.
+// Key texts: what a key types, or, for a key that types nothing printable,
+// a text from its key code and modifiers, the same on every platform.
 #include "key_text.h"
 
 #include <QKeyEvent>
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,42 @@ bool IsCharacterKey(int key) {
            !(key >= 0xD800 && key <= 0xDFFF);
 }
 
+bool IsControlCharacter(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
+bool IsLetterKey(int key) {
+    return key >= Qt::Key_A && key <= Qt::Key_Z;
+}
+
+// Ctrl and Alt together may be AltGr, which types text of its own.
+bool IsControlLetter(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) && IsLetterKey(event.key());
+}
+
+// What the line edit inserts for the key; none when that is no printable text.
+std::optional<std::string> TypedText(const QKeyEvent& event) {
+    const auto codes = event.text().toUcs4();
+    if (codes.isEmpty() || std::any_of(codes.begin(), codes.end(), IsControlCharacter)) return std::nullopt;
+    return event.text().toStdString();
+}
+
+std::optional<std::string> KeyCodeText(const QKeyEvent& event) {
+    const int key = event.key();
+    if (auto text = ControlCharacter(key)) return text;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier) && IsLetterKey(key))
+        return std::string(1, static_cast<char>(key - Qt::Key_A + 1));
+    if (!IsCharacterKey(key)) return std::nullopt;
+
+    const auto code = static_cast<char32_t>(key);
+    const QString character = QString::fromUcs4(&code, 1);
+    // With no text to go by, the case follows Shift alone.
+    if (!modifiers.testFlag(Qt::ShiftModifier)) return character.toLower().toStdString();
+    return character.toStdString();
+}
+
 }  // namespace
 
 bool IsModifierKey(int key) {
@@ -49,17 +88,17 @@ bool IsModifierKey(int key) {
     }
 }
 
+// Platforms differ in the text of Ctrl with a letter: X attaches the control
+// code, the toolkit's test keys the letter.
 std::optional<std::string> KeyText(const QKeyEvent& event) {
-    const int key = event.key();
-    if (auto text = ControlCharacter(key)) return text;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers.testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return std::string(1, static_cast<char>(key - Qt::Key_A + 1));
-    if (!IsCharacterKey(key)) return std::nullopt;
+    if (IsControlLetter(event)) return KeyCodeText(event);
+    if (auto typed = TypedText(event)) return typed;
+    return KeyCodeText(event);
+}
 
-    const auto code = static_cast<char32_t>(key);
-    const QString character = QString::fromUcs4(&code, 1);
-    // Caps Lock is no modifier; the case follows Shift alone.
-    if (!modifiers.testFlag(Qt::ShiftModifier)) return character.toLower().toStdString();
-    return character.toStdString();
+std::vector<std::string> KeyDownCharacters(std::string_view text) {
+    std::vector<std::string> characters;
+    for (const char32_t code : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4())
+        characters.push_back(QString::fromUcs4(&code, 1).toStdString());
+    return characters;
 }

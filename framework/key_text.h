@@ -1,18 +1,29 @@
-// The key of a key press as the text a KeyDown handler receives.
+// The key of a key press as the texts a KeyDown handler receives.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QKeyEvent;
 
-// The typed character of a printable key, decided on the key code and Shift
-// (not on the toolkit's text, which differs between platforms); 8 Backspace, 9 Tab, 13 Return and Enter, 27 Escape,
-// 28 to 31 Left, Right, Up, Down, 127 Delete; 1 to 26 for Ctrl with a letter.
-// None for every other key that types no character: the function keys F1 to
-// F35, Home, End, Page Up, Page Down, Insert, Print, Pause, Scroll Lock, Menu,
-// Help, Clear, the media, browser and other special keys, and the modifiers.
+// What a key gives KeyDown to judge. A key that types text (none of it a
+// control character) gives that text, which is what a field inserts: a
+// Persian, Arabic-Indic or fullwidth digit arrives as Key_0 to Key_9 yet types
+// its own character, and Caps Lock's "A" is "A". Ctrl (without Alt) with a
+// letter gives 1 to 26 whatever text the platform attaches. Any other key
+// gives its key code's text, alike on every platform: the printable key's
+// character in the case of Shift, 8 Backspace, 9 Tab, 13 Return and Enter, 27
+// Escape, 28 to 31 Left, Right, Up, Down, 127 Delete; and none for the keys that
+// type no character: the function keys F1 to F35, Home, End, Page Up, Page
+// Down, Insert, Print, Pause, Scroll Lock, Menu, Help, Clear, the media,
+// browser and other special keys, and the modifiers.
 std::optional<std::string> KeyText(const QKeyEvent& event);
+
+// A text (UTF-8) as KeyDown receives it, one character at a time, whether a key
+// typed it or it was pasted.
+std::vector<std::string> KeyDownCharacters(std::string_view text);
 
 // Shift, Ctrl, Alt, AltGr, Meta, Super, Hyper, Mode switch, Caps Lock and Num
 // Lock: keys that only change what other keys type, no key press of their own.

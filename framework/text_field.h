@@ -29,10 +29,11 @@ public:
     void MaximumCharactersAllowed(std::int64_t count);
 
     // Raised for every key typed into the field that has a key text (see
-    // KeyText), before the field sees it; True swallows the key. Keys without
-    // one (Home, End ...) go to the field unasked. Text that enters otherwise
-    // (paste, middle click, drop) is raised one character at a time and is
-    // refused whole at the first character swallowed (field_edit.h).
+    // KeyText: the text the key types, or its key code's), before the field
+    // sees it, once for each character of it; True for any swallows the key
+    // and stops the raising, so that a key goes in whole or not at all. Keys
+    // without one (Home, End ...) go to the field unasked. Text that enters
+    // otherwise (paste, middle click, drop) is judged the same way (field_edit.h).
     Event<bool(TextField&, const std::string&)> KeyDown{"KeyDown"};
 
     std::string_view ClassName() const override { return kClassName; }

@@ -48,7 +48,8 @@ enum class WindowEvent {
     Activate,         // the window became the active window
     Close,            // the user or code closes the window; it ends afterwards
     EnableMenuItems,  // a menu is about to show
-    KeyDown,          // a key that no control took, a modifier alone aside; its KeyText, empty when none
+    KeyDown,          // a key that no control took, a modifier alone aside: each character
+                      // of its KeyText until one is swallowed; once, empty, when it has none
     MouseDown         // a press that no control took
 };
 
@@ -168,7 +169,7 @@ private:
     // Called by the toolkit window.
     void Activated();
     void Closing();
-    bool KeyPressed(const std::string& key, int qtKey);
+    bool KeyPressed(const std::string& text, int qtKey);
     void MousePressed(std::int64_t x, std::int64_t y);
 
     void UpdateFlags();

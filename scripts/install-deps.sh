@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libboost-math-dev
   clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64
-  xvfb xdotool x11-utils xclip imagemagick openbox
+  xvfb xdotool x11-utils x11-xkb-utils libxcb-xkb-dev xclip imagemagick openbox
 )
 
 missing=()

@@ -466,6 +466,40 @@ TEST_F(ControlWndTest, MeanAndDeviationFieldsTakeOnlyNumericKeysAndSoundTheAlert
     EXPECT_EQ(W().m1fld().Text(), "-1.2-/.") << "the filter looks at the one key only";
 }
 
+struct TypedDigits {
+    const char* what;
+    const char* typed;  // by a key whose code is Key_3, as a layout of another script gives it
+    bool meanFieldTakesIt;
+};
+
+const TypedDigits kTypedDigits[] = {
+    {"a Persian three", "\u06F3", false},
+    {"a fullwidth three", "\uFF13", false},
+    {"a Devanagari three", "\u0969", false},
+    {"a three and a Persian three at once", "3\u06F3", false},
+    {"three", "3", true},
+    {"a three and a point at once", "3.", true},
+};
+
+// The filter judges what the key types, not its key code: digits of another
+// script would count as 0 in the calculation.
+TEST_F(ControlWndTest, MeanAndDeviationFieldsRefuseDigitsOfOtherScriptsWithTheAlertAndSizeFieldsTakeThem) {
+    Choose(Choice::Independent);
+    for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld(), &W().n1fld()}) {
+        const bool filtered = field != &W().n1fld();
+        for (const TypedDigits& row : kTypedDigits) {
+            SCOPED_TRACE(field->Name() + ": " + row.what);
+            field->Text("5");
+            field->Widget().setFocus();
+            m_beeps = 0;
+            QTest::sendKeyEvent(QTest::Click, &field->Widget(), Qt::Key_3, QString::fromUtf8(row.typed), {});
+            const bool taken = !filtered || row.meanFieldTakesIt;
+            EXPECT_EQ(field->Text(), taken ? std::string("5") + row.typed : "5");
+            EXPECT_EQ(m_beeps, taken ? 0 : 1);
+        }
+    }
+}
+
 TEST_F(ControlWndTest, KeysWithoutAKeyTextPassTheFilterUnaskedSoHomeAndEndStillMoveTheCursor) {
     Choose(Choice::Independent);
     for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld()}) {

@@ -30,6 +30,11 @@ void PressKeys(const QString& keys) {
     RunXToolOrFail("xdotool", {"key", keys});
 }
 
+// xdotool reads a number that names no key symbol (as a single digit does) as a key code.
+void PressKeyCode(int keyCode) {
+    RunXToolOrFail("xdotool", {"key", QString::number(keyCode)});
+}
+
 // The X server places the point within the window itself, so the position
 // the toolkit last heard for a window that the window manager moved does not matter.
 void ClickAt(const QWidget& widget, QPoint at, XButton button) {

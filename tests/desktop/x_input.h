@@ -14,6 +14,10 @@ enum XButton { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
 // application or the window manager takes them later.
 void PressKeys(const QString& keys);
 
+// Presses the physical key of that X key code (10 or more, as every key of a
+// keyboard has), whatever the keyboard map makes it type, in the same way.
+void PressKeyCode(int keyCode);
+
 // Clicks at a point of the widget, given in its own coordinates, and returns
 // once the application has handled the release.
 void ClickAt(const QWidget& widget, QPoint at, XButton button = kLeftButton);

@@ -1,4 +1,5 @@
-// Key texts decided from key codes and modifiers.
+// Key texts: the text a key types, or one decided from its key code and
+// modifiers when it types none or a control character.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -43,10 +44,23 @@ TEST(KeyTextTest, KeysGiveTheirTexts) {
         {Qt::Key_Control, Qt::ControlModifier, "", std::nullopt},
         {Qt::Key_Alt, Qt::AltModifier, "", std::nullopt},
         {Qt::Key_F1, Qt::NoModifier, "", std::nullopt},
+        // What a key types, whatever its key code (digits of every script arrive as
+        // Key_0 to Key_9) or Shift; but not a control character, nor Ctrl's letter.
+        {Qt::Key_3, Qt::NoModifier, "\u06F3", "\u06F3"},                // Persian
+        {Qt::Key_3, Qt::NoModifier, "\u0663", "\u0663"},                // Arabic-Indic
+        {Qt::Key_3, Qt::NoModifier, "\u0969", "\u0969"},                // Devanagari
+        {Qt::Key_3, Qt::NoModifier, "\uFF13", "\uFF13"},                // fullwidth
+        {Qt::Key_A, Qt::NoModifier, "A", "A"},                          // Caps Lock
+        {Qt::Key_A, Qt::ShiftModifier, "a", "a"},                       // Shift with Caps Lock
+        {Qt::Key_A, Qt::NoModifier, "ab", "ab"},                        // two characters from one key
+        {Qt::Key_A, Qt::ControlModifier, "a", "\x01"},                  // the toolkit's test keys
+        {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", "@"},   // AltGr where it is Ctrl+Alt
+        {Qt::Key_3, Qt::ControlModifier, "\x1b", "3"},                  // X's text for Ctrl+3
     };
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.toolkitText);
-        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " typing " +
+                     c.toolkitText.toStdString());
         EXPECT_EQ(KeyText(event), c.expected);
     }
 }

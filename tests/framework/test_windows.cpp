@@ -112,7 +112,7 @@ void PlainWnd::CreateControls() {
 
 bool PlainWnd::Event_KeyDown(const std::string& key) {
     Log().entries.push_back("PlainWnd.KeyDown " + key);
-    return false;
+    return Log().swallowDigits && !key.empty() && key[0] >= '0' && key[0] <= '9';
 }
 
 bool PlainWnd::Event_MouseDown(std::int64_t x, std::int64_t y) {

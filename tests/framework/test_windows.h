@@ -21,7 +21,7 @@ struct EventLog {
     std::vector<std::string> entries;
     int constructed = 0;
     int destroyed = 0;
-    bool swallowDigits = false;
+    bool swallowDigits = false;         // the field's and PlainWnd's KeyDown swallow the digits 0 to 9
     std::function<void()> keyFailure;   // when set, the field's KeyDown runs it and so throws
 };
 EventLog& Log();

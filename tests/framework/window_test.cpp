@@ -60,8 +60,8 @@ TEST_F(WindowTest, TypedKeysReachKeyDownAsText) {
     class TestWnd& window = ActiveTestWnd();
     window.field().SetFocus();
     const KeyCase cases[] = {
-        {Qt::Key_A, Qt::NoModifier, "a"},          {Qt::Key_A, Qt::ShiftModifier, "A"},
-        {Qt::Key_7, Qt::NoModifier, "7"},          {Qt::Key_Minus, Qt::NoModifier, "-"},
+        {Qt::Key_A, Qt::NoModifier, "a"},          {Qt::Key_7, Qt::NoModifier, "7"},
+        {Qt::Key_Minus, Qt::NoModifier, "-"},
         {Qt::Key_Backspace, Qt::NoModifier, "\x08"}, {Qt::Key_Return, Qt::NoModifier, "\r"},
         {Qt::Key_Enter, Qt::KeypadModifier, "\r"}, {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
         {Qt::Key_Left, Qt::NoModifier, "\x1c"},    {Qt::Key_Right, Qt::NoModifier, "\x1d"},
@@ -73,6 +73,52 @@ TEST_F(WindowTest, TypedKeysReachKeyDownAsText) {
         QTest::keyClick(&window.field().Widget(), c.key, c.modifiers);
         ASSERT_FALSE(Log().entries.empty()) << int(c.key);
         EXPECT_EQ(Log().entries.front(), "field.KeyDown " + c.text) << int(c.key);
+    }
+}
+
+struct TypedText {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString typed;                     // the text the toolkit gives the key
+    std::vector<std::string> raised;   // KeyDown's texts, in order
+};
+
+// Each digit key of a Persian, Arabic or Hindi layout arrives as Key_0 to Key_9.
+const TypedText kTypedTexts[] = {
+    {"a Persian three", Qt::Key_3, Qt::NoModifier, "\u06F3", {"\u06F3"}},
+    {"a fullwidth three", Qt::Key_3, Qt::NoModifier, "\uFF13", {"\uFF13"}},
+    {"a Devanagari three", Qt::Key_3, Qt::NoModifier, "\u0969", {"\u0969"}},
+    {"Shift with A", Qt::Key_A, Qt::ShiftModifier, "A", {"A"}},
+    {"A under Caps Lock", Qt::Key_A, Qt::NoModifier, "A", {"A"}},
+    {"Ctrl with A, with the text the toolkit's tests give it", Qt::Key_A, Qt::ControlModifier, "a", {"\x01"}},
+    {"Ctrl with 3, with X's text", Qt::Key_3, Qt::ControlModifier, "\x1b", {"3"}},
+    {"two characters at once", Qt::Key_A, Qt::NoModifier, "ab", {"a", "b"}},
+    {"a digit between letters, which stops the raising", Qt::Key_A, Qt::NoModifier, "a1b", {"a", "1"}},
+};
+
+// The field raises its KeyDown, and a window that no control took the key
+// from its own, once for each character the key types, until one is swallowed.
+TEST_F(WindowTest, KeyDownGetsEachCharacterAKeyTypesWhateverItsKeyCode) {
+    Log().swallowDigits = true;
+    class TestWnd& window = ActiveTestWnd();
+    window.field().SetFocus();
+    class PlainWnd& plain = PlainWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plain.Frame()));
+    for (const TypedText& row : kTypedTexts) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> field;
+        std::vector<std::string> plainWindow;
+        for (const std::string& text : row.raised) {
+            field.push_back("field.KeyDown " + text);
+            plainWindow.push_back("PlainWnd.KeyDown " + text);
+        }
+        Log().entries.clear();
+        QTest::sendKeyEvent(QTest::Click, &window.field().Widget(), row.key, row.typed, row.modifiers);
+        EXPECT_EQ(Log().entries, field);
+        Log().entries.clear();
+        QTest::sendKeyEvent(QTest::Click, &plain.Frame(), row.key, row.typed, row.modifiers);
+        EXPECT_EQ(Log().entries, plainWindow);
     }
 }
 
