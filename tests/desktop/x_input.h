@@ -14,6 +14,10 @@ enum XButton { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
 // application or the window manager takes them later.
 void PressKeys(const QString& keys);
 
+// Types the text, one key for each character, on the window that has the X
+// focus, and returns as PressKeys does.
+void TypeText(const QString& text);
+
 // Clicks at a point of the widget, given in its own coordinates, and returns
 // once the application has handled the release.
 void ClickAt(const QWidget& widget, QPoint at, XButton button = kLeftButton);
