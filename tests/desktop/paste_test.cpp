@@ -121,15 +121,17 @@ struct FilteredPaste {
     int alerts;
 };
 
-// Ctrl+V reaches a mean field as a key, whose key text the filter refuses.
+// Ctrl+V is the Edit menu's Paste, never a key for the filter: the pasted
+// text meets the filter as it does by every other route.
 const FilteredPaste kFilteredPastes[] = {
+    {"m1fld", "abc", PasteRoute::ControlV, "7", 1},
     {"m1fld", "abc", PasteRoute::ShiftInsert, "7", 1},
     {"m1fld", "abc", PasteRoute::ContextMenu, "7", 1},
     {"m1fld", "abc", PasteRoute::MiddleClick, "7", 1},
+    {"m1fld", "12.5", PasteRoute::ControlV, "712.5", 0},
     {"m1fld", "12.5", PasteRoute::ShiftInsert, "712.5", 0},
     {"m1fld", "12.5", PasteRoute::ContextMenu, "712.5", 0},
     {"m1fld", "12.5", PasteRoute::MiddleClick, "712.5", 0},
-    {"m1fld", "12.5", PasteRoute::ControlV, "7", 1},
     {"n1fld", "abc", PasteRoute::ShiftInsert, "7abc", 0},
     {"n1fld", "abc", PasteRoute::ContextMenu, "7abc", 0},
     {"n1fld", "abc", PasteRoute::MiddleClick, "7abc", 0},

@@ -35,6 +35,10 @@ void PressKeyCode(int keyCode) {
     RunXToolOrFail("xdotool", {"key", QString::number(keyCode)});
 }
 
+void TypeText(const QString& text) {
+    RunXToolOrFail("xdotool", {"type", text});
+}
+
 // The X server places the point within the window itself, so the position
 // the toolkit last heard for a window that the window manager moved does not matter.
 void ClickAt(const QWidget& widget, QPoint at, XButton button) {

@@ -18,6 +18,10 @@ void PressKeys(const QString& keys);
 // keyboard has), whatever the keyboard map makes it type, in the same way.
 void PressKeyCode(int keyCode);
 
+// Types the text, one key for each character, on the window that has the X
+// focus, and returns as PressKeys does.
+void TypeText(const QString& text);
+
 // Clicks at a point of the widget, given in its own coordinates, and returns
 // once the application has handled the release.
 void ClickAt(const QWidget& widget, QPoint at, XButton button = kLeftButton);

@@ -1,0 +1,142 @@
+// The main window's Edit entries through the X server, by their shortcuts
+// typed on the keyboard and chosen from the menu with the mouse: a copy
+// reaches other clients, and another client's text is pasted through a mean
+// field's filter as an undo step of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+#include <utility>
+
+#include "desktop_fixture.h"
+#include "input_watch.h"
+#include "menu_clicks.h"
+#include "x_input.h"
+#include "x_selection.h"
+#include "x_tool.h"
+
+namespace {
+
+enum class By { Shortcut, Menu };
+
+std::string NameOf(By by) {
+    return by == By::Shortcut ? "by its shortcut" : "from the menu";
+}
+
+// An entry as the menu shows it, and its shortcut in xdotool's names with the key that ends it.
+struct EditEntry {
+    const char* text;
+    const char* keys;
+    Qt::Key key;
+};
+
+constexpr EditEntry kCopy{"Copy", "ctrl+c", Qt::Key_C};
+constexpr EditEntry kPaste{"Paste", "ctrl+v", Qt::Key_V};
+constexpr EditEntry kUndo{"Undo", "ctrl+z", Qt::Key_Z};
+
+class EditMenuOnDesktopTest : public DesktopTest {
+protected:
+    // A click, as a user gives a field the focus.
+    static void Focus(TextField& field) {
+        QWidget& widget = field.Widget();
+        ClickAt(widget, widget.rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&widget] { return widget.hasFocus(); })) << field.DesignName() << " has no focus";
+    }
+
+    // Clicks into the empty field and types the text.
+    static void TypeInto(TextField& field, const QString& text) {
+        ASSERT_EQ(field.Text(), "");
+        Focus(field);
+        TypeText(text);
+        ASSERT_TRUE(QTest::qWaitFor([&field, &text] { return field.Text() == text.toStdString(); }))
+            << field.DesignName() << " holds \"" << field.Text() << "\"";
+    }
+
+    // Has the entry act on the focused control. A menu left open by an entry that is not
+    // offered is closed with Escape, so that the next input finds none.
+    static void Use(const EditEntry& entry, By by, class ControlWnd& main) {
+        if (by == By::Shortcut) {
+            InputWatch watch;
+            PressKeys(entry.keys);
+            EXPECT_TRUE(watch.WaitForKeyRelease(entry.key)) << entry.keys << " did not reach the application";
+            return;
+        }
+        ChooseFromMenuBar(main.Frame(), "Edit", entry.text);
+        const bool closed = QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
+        EXPECT_TRUE(closed) << "the menu stays open: " << entry.text << " is not offered";
+        if (!closed) PressKeys("Escape");
+    }
+};
+
+TEST_F(EditMenuOnDesktopTest, CopyGivesAnotherClientTheShownT) {
+    class ControlWnd& main = MainWindowWithFields();
+    for (const auto& [name, text] : {std::pair("m1fld", "31"), std::pair("sd1fld", "2"), std::pair("n1fld", "20"),
+                                     std::pair("m2fld", "29"), std::pair("sd2fld", "2.5"), std::pair("n2fld", "20")})
+        TypeInto(main.ControlAs<TextField>(name), text);
+    QWidget& calculate = main.CalcBtn().Widget();
+    ClickAt(calculate, calculate.rect().center());
+    TextField& t = main.tfld();
+    ASSERT_TRUE(QTest::qWaitFor([&t] { return t.Widget().isVisible() && !t.Text().empty(); })) << "no t shown";
+    SelectionOwner clipboard(XSelection::Clipboard);
+    for (const By by : {By::Shortcut, By::Menu}) {
+        SCOPED_TRACE(std::string("Copy ") + NameOf(by));
+        clipboard.PutText("another client's text");
+        Focus(t);
+        static_cast<QLineEdit&>(t.Widget()).selectAll();
+
+        Use(kCopy, by, main);
+
+        const ToolRun read = RunXTool("xclip", {"-o", "-selection", "clipboard"});
+        EXPECT_TRUE(read.succeeded) << read.errors.toStdString();
+        EXPECT_EQ(read.output.toStdString(), t.Text());
+    }
+}
+
+struct PasteThenUndo {
+    By by;  // for both entries
+    const char* field;
+    const char* typed;      // into the empty field
+    const char* clipboard;  // held by another client
+    const char* afterPaste;
+    int alerts;
+    const char* afterUndo;
+};
+
+// A refused paste leaves no step to undo, so Undo takes back the typing.
+const PasteThenUndo kPastesThenUndos[] = {
+    {By::Shortcut, "m1fld", "7", "12.5", "712.5", 0, "7"},
+    {By::Shortcut, "m1fld", "7", "abc", "7", 1, ""},
+    {By::Shortcut, "n1fld", "12", "34", "1234", 0, "12"},
+    {By::Menu, "m1fld", "7", "12.5", "712.5", 0, "7"},
+    {By::Menu, "m1fld", "7", "abc", "7", 1, ""},
+    {By::Menu, "n1fld", "12", "34", "1234", 0, "12"},
+};
+
+TEST_F(EditMenuOnDesktopTest, PasteTakesAnotherClientsTextThroughTheFieldsFilterAndUndoTakesBackOnlyThePaste) {
+    class ControlWnd& main = MainWindowWithFields();
+    SelectionOwner clipboard(XSelection::Clipboard);
+    for (const PasteThenUndo& row : kPastesThenUndos) {
+        SCOPED_TRACE(std::string(row.field) + ": \"" + row.typed + "\" typed, \"" + row.clipboard + "\" pasted, " +
+                     "each entry " + NameOf(row.by));
+        TextField& field = main.ControlAs<TextField>(row.field);
+        field.Text("");
+        TypeInto(field, row.typed);
+        clipboard.PutText(row.clipboard);
+        m_beeps = 0;
+
+        Use(kPaste, row.by, main);
+
+        EXPECT_EQ(field.Text(), row.afterPaste);
+        EXPECT_EQ(m_beeps, row.alerts);
+
+        Use(kUndo, row.by, main);
+
+        EXPECT_EQ(field.Text(), row.afterUndo);
+        EXPECT_EQ(m_beeps, row.alerts) << "Undo sounded the alert";
+    }
+}
+
+}  // namespace
