@@ -18,18 +18,24 @@
 
 namespace {
 
+// Presses "?" and returns the information window's frame once the window
+// manager has drawn it; none when it does not in time.
+std::optional<QRect> InformationFrameAfterQuestionMark(class ControlWnd& main) {
+    QWidget& questionMark = main.PushButton1().Widget();
+    ClickAt(questionMark, questionMark.rect().center());
+    std::optional<QRect> frame;
+    if (!QTest::qWaitFor([&] { return (frame = FrameOnScreen(Qwindow().Frame())).has_value(); })) return std::nullopt;
+    return frame;
+}
+
 class WindowPlacementTest : public DesktopTest {};
 
 // The screen is wide enough for both side by side.
 TEST_F(WindowPlacementTest, TheInformationWindowOpensBesideTheCentredMainWindowWhollyOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     class ControlWnd& main = ActiveMainWindow();
-    QWidget& questionMark = main.PushButton1().Widget();
-    ClickAt(questionMark, questionMark.rect().center());
-    class Qwindow& information = Qwindow();
-    std::optional<QRect> besideFrame;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (besideFrame = FrameOnScreen(information.Frame())).has_value(); }))
-        << "the information window has no frame on the screen";
+    const std::optional<QRect> besideFrame = InformationFrameAfterQuestionMark(main);
+    ASSERT_TRUE(besideFrame.has_value()) << "the information window has no frame on the screen";
     const std::optional<QRect> mainFrame = FrameOnScreen(main.Frame());
     ASSERT_TRUE(mainFrame.has_value());
 
@@ -50,18 +56,16 @@ TEST_F(WindowPlacementTest, TheInformationWindowOpensBesideTheCentredMainWindowW
 TEST_F(WindowPlacementTest, QuestionMarkBringsTheInformationWindowLeftAlmostOffTheScreenWhollyBackOnIt) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     class ControlWnd& main = ActiveMainWindow();
-    QWidget& questionMark = main.PushButton1().Widget();
-    ClickAt(questionMark, questionMark.rect().center());
+    std::optional<QRect> frame = InformationFrameAfterQuestionMark(main);
+    ASSERT_TRUE(frame.has_value()) << "the information window has no frame on the screen";
     class Qwindow& information = Qwindow();
-    std::optional<QRect> frame;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = FrameOnScreen(information.Frame())).has_value(); }))
-        << "the information window has no frame on the screen";
     MoveWindow(information.Frame(), QPoint(screen.right() + 1 - frame->width() / 10, frame->top()));
     frame = FrameOnScreen(information.Frame());
     ASSERT_TRUE(frame.has_value());
     ASSERT_FALSE(screen.contains(*frame)) << "the window manager kept it on the screen";
     const int movedTop = frame->top();
 
+    QWidget& questionMark = main.PushButton1().Widget();
     ClickAt(questionMark, questionMark.rect().center());
 
     const bool whollyOn = QTest::qWaitFor([&] {
@@ -82,12 +86,8 @@ class NarrowScreenPlacementTest : public DesktopTest {};
 TEST_F(NarrowScreenPlacementTest, TheInformationWindowCoversNoMoreOfTheMainWindowThanTheScreenForces) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     class ControlWnd& main = ActiveMainWindow();
-    QWidget& questionMark = main.PushButton1().Widget();
-    ClickAt(questionMark, questionMark.rect().center());
-    class Qwindow& information = Qwindow();
-    std::optional<QRect> infoFrame;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (infoFrame = FrameOnScreen(information.Frame())).has_value(); }))
-        << "the information window has no frame on the screen";
+    const std::optional<QRect> infoFrame = InformationFrameAfterQuestionMark(main);
+    ASSERT_TRUE(infoFrame.has_value()) << "the information window has no frame on the screen";
     const std::optional<QRect> mainFrame = FrameOnScreen(main.Frame());
     ASSERT_TRUE(mainFrame.has_value());
     const int roomLeft = mainFrame->left() - screen.left();
