@@ -49,7 +49,7 @@ protected:
 
         if (request.state() != QProcess::NotRunning) request.waitForFinished();
         EXPECT_TRUE(request.exitStatus() == QProcess::NormalExit && request.exitCode() == 0) << "xdotool failed";
-        EXPECT_FALSE(watch.SawKey(Qt::Key_F4)) << "F4 reached the program: the window manager did not take Alt+F4";
+        EXPECT_FALSE(watch.SawKeyPress(Qt::Key_F4)) << "F4 reached the program: the window manager did not take Alt+F4";
         return code;
     }
 

@@ -13,6 +13,7 @@
 
 #include "desktop_fixture.h"
 #include "input_watch.h"
+#include "keyboard_layout.h"
 #include "menu_clicks.h"
 #include "x_input.h"
 #include "x_selection.h"
@@ -137,6 +138,34 @@ TEST_F(EditMenuOnDesktopTest, PasteTakesAnotherClientsTextThroughTheFieldsFilter
         EXPECT_EQ(field.Text(), row.afterUndo);
         EXPECT_EQ(m_beeps, row.alerts) << "Undo sounded the alert";
     }
+}
+
+// With a layout of another script, and a Latin one beside it as its users
+// have, Ctrl and the key of the letter C (Cyrillic С) is Ctrl+C, and Ctrl and
+// the key of V (Cyrillic М) is Ctrl+V.
+TEST_F(EditMenuOnDesktopTest, WithARussianLayoutCtrlAndTheLetterKeysCopyAndPaste) {
+    class ControlWnd& main = MainWindowWithFields();
+    SelectionOwner clipboard(XSelection::Clipboard);
+    clipboard.PutText("another client's text");
+    TypeInto(main.m1fld(), "12.5");
+    static_cast<QLineEdit&>(main.m1fld().Widget()).selectAll();
+    KeyboardLayout layout;
+    layout.Switch("ru,us", ",");
+    m_beeps = 0;
+
+    for (const auto& [keyName, field] : {std::pair("AB03", &main.m1fld()), std::pair("AB04", &main.m2fld())}) {
+        if (field == &main.m2fld()) Focus(*field);
+        const int keyCode = KeyCodeOf(keyName);
+        ASSERT_NE(keyCode, 0) << "the keyboard map has no key " << keyName;
+        InputWatch watch;
+        PressKeys("ctrl+" + QString::number(keyCode));
+        ASSERT_TRUE(watch.WaitForKeyRelease(Qt::Key_Control)) << "Ctrl+" << keyName << " did not reach the application";
+    }
+
+    const ToolRun read = RunXTool("xclip", {"-o", "-selection", "clipboard"});
+    EXPECT_EQ(read.output.toStdString(), "12.5") << "Ctrl and the key of С copied nothing";
+    EXPECT_EQ(main.m2fld().Text(), "12.5") << "Ctrl and the key of М pasted nothing";
+    EXPECT_EQ(m_beeps, 0);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ bool InputWatch::WaitForButtonRelease(int button) {
     return WaitForRelease(QEvent::MouseButtonRelease, button);
 }
 
-bool InputWatch::SawKey(int key) const {
-    return Saw(QEvent::KeyPress, key) || Saw(QEvent::KeyRelease, key);
+bool InputWatch::SawKeyPress(int key) const {
+    return Saw(QEvent::KeyPress, key);
 }
 
 bool InputWatch::WaitForRelease(int type, int keyOrButton) {

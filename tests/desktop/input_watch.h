@@ -23,8 +23,10 @@ public:
     bool WaitForKeyRelease(int key);
     bool WaitForButtonRelease(int button);
 
-    // Whether the key, pressed or released, has reached the application.
-    bool SawKey(int key) const;
+    // Whether a press of the key has reached the application. Its release
+    // may come even when the window manager took the press: a manager that
+    // acts on the press may let go of the keyboard before the key is up.
+    bool SawKeyPress(int key) const;
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
