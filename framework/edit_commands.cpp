@@ -81,9 +81,9 @@ bool EditCommandApplies(EditCommand command, const QWidget* focus) {
 }
 
 void PerformEditCommand(EditCommand command, QWidget* focus) {
-    if (!EditCommandApplies(command, focus)) return;
-    if (auto* field = dynamic_cast<FieldEdit*>(focus))
-        Perform(command, *field);
-    else if (auto* area = qobject_cast<QTextEdit*>(focus))
-        Perform(command, *area);
+    if (auto* field = dynamic_cast<FieldEdit*>(focus)) {
+        if (Applies(command, *field)) Perform(command, *field);
+    } else if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+        if (Applies(command, *area)) Perform(command, *area);
+    }
 }

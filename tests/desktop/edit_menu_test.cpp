@@ -153,14 +153,16 @@ TEST_F(EditMenuOnDesktopTest, WithARussianLayoutCtrlAndTheLetterKeysCopyAndPaste
     layout.Switch("ru,us", ",");
     m_beeps = 0;
 
-    for (const auto& [keyName, field] : {std::pair("AB03", &main.m1fld()), std::pair("AB04", &main.m2fld())}) {
-        if (field == &main.m2fld()) Focus(*field);
+    const auto pressWithCtrl = [](const char* keyName) {
         const int keyCode = KeyCodeOf(keyName);
         ASSERT_NE(keyCode, 0) << "the keyboard map has no key " << keyName;
         InputWatch watch;
-        PressKeys("ctrl+" + QString::number(keyCode));
+        PressKeyCode(keyCode, "ctrl");
         ASSERT_TRUE(watch.WaitForKeyRelease(Qt::Key_Control)) << "Ctrl+" << keyName << " did not reach the application";
-    }
+    };
+    pressWithCtrl("AB03");
+    Focus(main.m2fld());
+    pressWithCtrl("AB04");
 
     const ToolRun read = RunXTool("xclip", {"-o", "-selection", "clipboard"});
     EXPECT_EQ(read.output.toStdString(), "12.5") << "Ctrl and the key of С copied nothing";

@@ -31,8 +31,9 @@ void PressKeys(const QString& keys) {
 }
 
 // xdotool reads a number that names no key symbol (as a single digit does) as a key code.
-void PressKeyCode(int keyCode) {
-    RunXToolOrFail("xdotool", {"key", QString::number(keyCode)});
+void PressKeyCode(int keyCode, const QString& modifiers) {
+    const QString key = QString::number(keyCode);
+    RunXToolOrFail("xdotool", {"key", modifiers.isEmpty() ? key : modifiers + "+" + key});
 }
 
 void TypeText(const QString& text) {

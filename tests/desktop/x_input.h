@@ -15,8 +15,9 @@ enum XButton { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
 void PressKeys(const QString& keys);
 
 // Presses the physical key of that X key code (10 or more, as every key of a
-// keyboard has), whatever the keyboard map makes it type, in the same way.
-void PressKeyCode(int keyCode);
+// keyboard has), whatever the keyboard map makes it type, in the same way;
+// with the modifiers in xdotool's names ("ctrl") held, if any are given.
+void PressKeyCode(int keyCode, const QString& modifiers = QString());
 
 // Types the text, one key for each character, on the window that has the X
 // focus, and returns as PressKeys does.
