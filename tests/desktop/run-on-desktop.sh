@@ -38,6 +38,18 @@ wm=$!
 wait_for 20 test -e "$scratch/wm-ready" ||
   { cat "$scratch/wm.log" >&2; echo "run-on-desktop: openbox did not start" >&2; exit 1; }
 
+# The first key from xdotool's keyboard makes openbox drop all its key
+# bindings and grab them again (it takes the key as a new keyboard map); a
+# key that comes in between, the F4 of an Alt+F4, passes it by. So a key goes
+# first, and then a switch of desktop there and back, which openbox handles
+# only after that key: once it has, the bindings hold again.
+on_desktop() { [ "$(xdotool get_desktop)" = "$1" ]; }
+xdotool key shift
+for desktop in 1 0; do
+  xdotool set_desktop "$desktop"
+  wait_for 20 on_desktop "$desktop" || { echo "run-on-desktop: openbox did not switch desktops" >&2; exit 1; }
+done
+
 export QT_QPA_PLATFORM=xcb
 status=0
 "$@" || status=$?
