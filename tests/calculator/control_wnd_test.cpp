@@ -30,9 +30,9 @@
 #include <vector>
 
 #include "about_wnd.h"
-#include "control_wnd_fixture.h"
 #include "alert.h"
 #include "control_wnd.h"
+#include "control_wnd_fixture.h"
 #include "globals.h"
 #include "implicit_window.h"
 #include "menu.h"

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "desktop_fixture.h"
-#include "input_watch.h"
 #include "keyboard_layout.h"
 #include "menu_clicks.h"
 #include "x_input.h"
@@ -60,9 +59,7 @@ protected:
     // offered is closed with Escape, so that the next input finds none.
     static void Use(const EditEntry& entry, By by, class ControlWnd& main) {
         if (by == By::Shortcut) {
-            InputWatch watch;
-            PressKeys(entry.keys);
-            EXPECT_TRUE(watch.WaitForKeyRelease(entry.key)) << entry.keys << " did not reach the application";
+            EXPECT_TRUE(PressKeysHandled(entry.keys, entry.key)) << entry.keys << " did not reach the application";
             return;
         }
         ChooseFromMenuBar(main.Frame(), "Edit", entry.text);
@@ -156,9 +153,8 @@ TEST_F(EditMenuOnDesktopTest, WithARussianLayoutCtrlAndTheLetterKeysCopyAndPaste
     const auto pressWithCtrl = [](const char* keyName) {
         const int keyCode = KeyCodeOf(keyName);
         ASSERT_NE(keyCode, 0) << "the keyboard map has no key " << keyName;
-        InputWatch watch;
-        PressKeyCode(keyCode, "ctrl");
-        ASSERT_TRUE(watch.WaitForKeyRelease(Qt::Key_Control)) << "Ctrl+" << keyName << " did not reach the application";
+        ASSERT_TRUE(PressKeyCodeHandled(keyCode, Qt::Key_Control, "ctrl"))
+            << "Ctrl+" << keyName << " did not reach the application";
     };
     pressWithCtrl("AB03");
     Focus(main.m2fld());

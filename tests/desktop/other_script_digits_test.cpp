@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "desktop_fixture.h"
-#include "input_watch.h"
 #include "keyboard_layout.h"
+#include "x_input.h"
 
 namespace {
 
@@ -37,9 +37,8 @@ protected:
         for (const auto& [keyName, qtKey] : {std::pair("AE03", Qt::Key_3), std::pair("AE01", Qt::Key_1)}) {
             const int keyCode = KeyCodeOf(keyName);
             ASSERT_NE(keyCode, 0) << "the keyboard map has no key " << keyName;
-            InputWatch watch;
-            PressKeyCode(keyCode);
-            ASSERT_TRUE(watch.WaitForKeyRelease(qtKey)) << "the key " << keyName << " did not reach the application";
+            ASSERT_TRUE(PressKeyCodeHandled(keyCode, qtKey))
+                << "the key " << keyName << " did not reach the application";
         }
     }
 };

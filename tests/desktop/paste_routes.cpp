@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include "input_watch.h"
 #include "text_routes.h"
 #include "x_input.h"
 
@@ -23,9 +22,7 @@ QMenu* OpenPopupMenu() {
 }
 
 void PressPasteKeys(const QString& keys, Qt::Key key) {
-    InputWatch watch;
-    PressKeys(keys);
-    EXPECT_TRUE(watch.WaitForKeyRelease(key)) << keys.toStdString() << " did not reach the application";
+    EXPECT_TRUE(PressKeysHandled(keys, key)) << keys.toStdString() << " did not reach the application";
 }
 
 // Paste is chosen even when the menu offers it disabled, as a user may try;

@@ -3,15 +3,10 @@
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QWidget>
 
 #include "x_tool.h"
 
 namespace {
-
-QString WindowId(const QWidget& widget) {
-    return QString::number(widget.window()->winId());
-}
 
 // The number after the label in xwininfo's report, if the label is there.
 std::optional<int> Field(const QString& report, const QString& label) {

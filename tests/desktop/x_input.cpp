@@ -11,10 +11,6 @@
 
 namespace {
 
-QString WindowId(const QWidget& widget) {
-    return QString::number(widget.window()->winId());
-}
-
 Qt::MouseButton QtButton(XButton button) {
     switch (button) {
         case kLeftButton: return Qt::LeftButton;
@@ -30,10 +26,16 @@ void PressKeys(const QString& keys) {
     RunXToolOrFail("xdotool", {"key", keys});
 }
 
+bool PressKeysHandled(const QString& keys, Qt::Key released) {
+    InputWatch watch;
+    PressKeys(keys);
+    return watch.WaitForKeyRelease(released);
+}
+
 // xdotool reads a number that names no key symbol (as a single digit does) as a key code.
-void PressKeyCode(int keyCode, const QString& modifiers) {
+bool PressKeyCodeHandled(int keyCode, Qt::Key released, const QString& modifiers) {
     const QString key = QString::number(keyCode);
-    RunXToolOrFail("xdotool", {"key", modifiers.isEmpty() ? key : modifiers + "+" + key});
+    return PressKeysHandled(modifiers.isEmpty() ? key : modifiers + "+" + key, released);
 }
 
 void TypeText(const QString& text) {

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -14,10 +15,17 @@ enum XButton { kLeftButton = 1, kMiddleButton = 2, kRightButton = 3 };
 // application or the window manager takes them later.
 void PressKeys(const QString& keys);
 
+// Presses the keys as PressKeys does, then waits, for at most five seconds,
+// until the application has handled the release of one of them, the key
+// given; whether it has. So a test knows the keys are dealt with even when
+// they change nothing it could wait for.
+bool PressKeysHandled(const QString& keys, Qt::Key released);
+
 // Presses the physical key of that X key code (10 or more, as every key of a
-// keyboard has), whatever the keyboard map makes it type, in the same way;
-// with the modifiers in xdotool's names ("ctrl") held, if any are given.
-void PressKeyCode(int keyCode, const QString& modifiers = QString());
+// keyboard has), whatever the keyboard map makes it type, with the modifiers
+// in xdotool's names ("ctrl") held, if any are given; and waits as
+// PressKeysHandled does.
+bool PressKeyCodeHandled(int keyCode, Qt::Key released, const QString& modifiers = QString());
 
 // Types the text, one key for each character, on the window that has the X
 // focus, and returns as PressKeys does.

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -29,4 +30,8 @@ QString RunXToolOrFail(const QString& program, const QStringList& arguments) {
     const ToolRun run = RunXTool(program, arguments);
     if (!run.succeeded) ADD_FAILURE() << (program + " " + arguments.join(' ')).toStdString() << ": " << run.errors.toStdString();
     return run.output;
+}
+
+QString WindowId(const QWidget& widget) {
+    return QString::number(widget.window()->winId());
 }

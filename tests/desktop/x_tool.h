@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 struct ToolRun {
     bool succeeded = false;  // started, ended in time, with status 0
     QString output;
@@ -17,3 +19,6 @@ ToolRun RunXTool(const QString& program, const QStringList& arguments);
 
 // Runs the tool, which must succeed; a failure fails the current test.
 QString RunXToolOrFail(const QString& program, const QStringList& arguments);
+
+// The X window id of the widget's window, as the tools take it.
+QString WindowId(const QWidget& widget);
