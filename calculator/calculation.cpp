@@ -31,7 +31,8 @@ struct Computed {
 };
 
 // The entries both tests need, then the one that only this test needs, in
-// the order they are checked.
+// the order they are checked. An entry that Val would read only in part, or
+// not at all, is as good as missing: "0,6" must not count as 0.
 std::optional<EntryError> FindMissing(const Entries& entries, const RequiredEntry& last) {
     for (const RequiredEntry& entry : {
              RequiredEntry{entries.m1, "Please enter the mean of the 1st sample", EntryField::m1fld},
@@ -41,7 +42,7 @@ std::optional<EntryError> FindMissing(const Entries& entries, const RequiredEntr
              RequiredEntry{entries.n1, "Please enter the N of the 1st sample", EntryField::n1fld},
              last,
          }) {
-        if (entry.text.empty()) return EntryError{entry.message, entry.field};
+        if (!ValReadsWhole(entry.text)) return EntryError{entry.message, entry.field};
     }
     return std::nullopt;
 }

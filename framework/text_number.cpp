@@ -80,11 +80,15 @@ NumberPrefix ScanNumber(std::string_view text, std::size_t pos) {
     return number;
 }
 
+std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    return pos;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    const std::size_t start = SkipBlanks(text, 0);
     const NumberPrefix number = ScanNumber(text, start);
     if (!number.hasMantissaDigits) return 0.0;
 
@@ -102,6 +106,11 @@ double Val(std::string_view text) {
         magnitude = 0.0;
     }
     return number.negative ? -magnitude : magnitude;
+}
+
+bool ValReadsWhole(std::string_view text) {
+    const NumberPrefix number = ScanNumber(text, SkipBlanks(text, 0));
+    return number.hasMantissaDigits && SkipBlanks(text, number.end) == text.size();
 }
 
 std::string Str(std::int64_t value) {

@@ -9,6 +9,10 @@
 // after leading blanks and tabs); 0 when the text starts with none.
 double Val(std::string_view text);
 
+// Whether Val reads all of the text, blanks and tabs around the number aside:
+// "0,6" or "1/2" would be read as their first part, "abc" or "-" as 0.
+bool ValReadsWhole(std::string_view text);
+
 // The integer's plain decimal text.
 std::string Str(std::int64_t value);
 

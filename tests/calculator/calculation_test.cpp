@@ -92,7 +92,7 @@ TEST_F(CalculationTest, AnswersTheFirstFailedCheckAndLeavesGlobalsAlone) {
         {"n1 10000", 1, with(kIndependent, &Entries::n1, "10000"), sizes, EntryField::n1fld},
         {"n1 negative", 1, with(kIndependent, &Entries::n1, "-20"), sizes, EntryField::n1fld},
         {"n1 reading as 0", 1, with(kIndependent, &Entries::n1, "0"), sizes, EntryField::n1fld},
-        {"n1 text without a number", 1, with(kIndependent, &Entries::n1, "abc"), sizes, EntryField::n1fld},
+        {"n1 text without a number", 1, with(kIndependent, &Entries::n1, "abc"), "Please enter the N of the 1st sample", EntryField::n1fld},
         {"n1 beyond 64 bits", 1, with(kIndependent, &Entries::n1, "1e30"), sizes, EntryField::n1fld},
         {"n1 infinite", 1, with(kIndependent, &Entries::n1, "1e999"), sizes, EntryField::n1fld},
         {"n2 10000", 1, with(kIndependent, &Entries::n2, "10000"), sizes, EntryField::n2fld},
@@ -149,10 +149,77 @@ TEST_F(CalculationTest, AcceptsTheEdgesOfTheRanges) {
     }
 }
 
-TEST_F(CalculationTest, OneBlankIsNotEmptyAndReadsAsZero) {
-    Entries entries = kIndependent;
-    entries.m1 = std::string(1, ' ');
-    EXPECT_EQ(Succeed(1, entries).tText, Succeed(1, {"0", "12", "2", "3", "20", "25", ""}).tText);
+// A text counts as an entry only when Val reads all of it: one read in part
+// would give a plainly wrong result with no message.
+TEST_F(CalculationTest, AsksAgainForAnEntryThatIsNotANumberInFull) {
+    struct Case {
+        std::int64_t btn;
+        std::string Entries::*field;
+        std::string text;
+        std::string message;
+        EntryField focus;
+    };
+    const std::string askR = "Please enter the correlation between Sample 1 and Sample 2";
+    const std::string askM1 = "Please enter the mean of the 1st sample";
+    const std::string askSd2 = "Please enter the standard deviation of the 2nd sample";
+    const std::string askN1 = "Please enter the N of the 1st sample";
+    const Case cases[] = {
+        {2, &Entries::r, "0,6", askR, EntryField::rfld},
+        {2, &Entries::r, "٠٫٦", askR, EntryField::rfld},
+        {2, &Entries::r, "abc", askR, EntryField::rfld},
+        {1, &Entries::m1, "1/2", askM1, EntryField::m1fld},
+        {1, &Entries::m1, "1-2", askM1, EntryField::m1fld},
+        {1, &Entries::m1, "-", askM1, EntryField::m1fld},
+        {1, &Entries::sd2, ".", askSd2, EntryField::sd2fld},
+        {1, &Entries::m1, "  \t", askM1, EntryField::m1fld},
+        {1, &Entries::n1, "1,000", askN1, EntryField::n1fld},
+        {2, &Entries::n1, "1,000", askN1, EntryField::n1fld},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.text + '"');
+        Entries entries = c.btn == 1 ? kIndependent : kRelated;
+        entries.*c.field = c.text;
+        Globals::btn = c.btn;
+        const auto outcome = Calculate(entries);
+        const auto* error = std::get_if<EntryError>(&outcome);
+        if (error == nullptr) {
+            ADD_FAILURE() << "computed a result";
+            continue;
+        }
+        EXPECT_EQ(error->message, c.message);
+        EXPECT_EQ(error->focus, c.focus);
+    }
+}
+
+TEST_F(CalculationTest, ReadsANumberInFullAsItsValue) {
+    struct Case {
+        std::int64_t btn;
+        std::string Entries::*field;
+        std::string text;
+        std::string sameAs;
+    };
+    const Case cases[] = {
+        {2, &Entries::r, "0.6", "+0.6"},
+        {2, &Entries::r, " 0.6 ", "0.6"},
+        {2, &Entries::r, "\t.6\t", "0.6"},
+        {1, &Entries::m1, "5.", "5"},
+        {1, &Entries::m1, ".5", "0.5"},
+        {1, &Entries::m1, "-3", "-3.0"},
+        {1, &Entries::m2, "1e3", "1000"},
+        {1, &Entries::n1, "2.9", "2"},
+        {2, &Entries::n1, "2.9", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.text + '"');
+        Entries entries = c.btn == 1 ? kIndependent : kRelated;
+        entries.*c.field = c.sameAs;
+        const CalculationResult expected = Succeed(c.btn, entries);
+        entries.*c.field = c.text;
+        const CalculationResult result = Succeed(c.btn, entries);
+        EXPECT_EQ(result.tText, expected.tText);
+        EXPECT_EQ(result.pText, expected.pText);
+        EXPECT_EQ(result.dfText, expected.dfText);
+    }
 }
 
 TEST_F(CalculationTest, ZeroStandardDeviationsGiveInfiniteOrUndefinedT) {

@@ -64,7 +64,22 @@ TEST(ValTest, ReadsWhatAnyByteTextStartsWith) {
     EXPECT_EQ(Val("8\xc3\xa9"), 8);
 }
 
-// strtod follows the same grammar on this alphabet and is correctly rounded.
+TEST(ValReadsWholeTest, TakesOnlyANumberWithBlanksAndTabsAround) {
+    const struct {
+        std::string text;
+        bool whole;
+    } cases[] = {
+        {"0.6", true},    {" 0.6 ", true},  {"\t-3\t", true}, {"5.", true},    {".5", true},
+        {"1e3", true},    {"+7", true},     {"2.9", true},     {"0,6", false},  {"1/2", false},
+        {"1-2", false},   {"-", false},     {".", false},      {"", false},     {"  ", false},
+        {"abc", false},   {"1,000", false}, {"1e", false},     {"5\n", false},  {"٠٫٦", false},
+        {std::string("7\0", 2), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ValReadsWhole(c.text), c.whole) << '"' << c.text << '"';
+}
+
+// strtod follows the same grammar on this alphabet and is correctly rounded;
+// where it stops tells whether the text is a number in full.
 TEST(ValTest, AgreesWithStrtodOnRandomTexts) {
     const std::string alphabet = "0123456789012345678901234567890123456789..eE+- \t/";
     std::mt19937 random(20240917);
@@ -73,7 +88,10 @@ TEST(ValTest, AgreesWithStrtodOnRandomTexts) {
     for (int i = 0; i < 20000; ++i) {
         std::string text;
         for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
-        EXPECT_EQ(Val(text), std::strtod(text.c_str(), nullptr)) << '"' << text << '"';
+        char* end = nullptr;
+        EXPECT_EQ(Val(text), std::strtod(text.c_str(), &end)) << '"' << text << '"';
+        const bool whole = end != text.c_str() && std::strspn(end, " \t") == std::strlen(end);
+        EXPECT_EQ(ValReadsWhole(text), whole) << '"' << text << '"';
     }
 }
 
