@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "key_text.h"
 #include "text_field.h"
@@ -134,10 +133,8 @@ bool FieldEdit::KeyDownSwallows(const std::string& key) {
 }
 
 bool FieldEdit::Admits(const std::string& text) {
-    const std::vector<std::string> characters = KeyDownCharacters(text);
-    if (characters.empty()) return false;
-    return std::none_of(characters.begin(), characters.end(),
-                        [this](const std::string& character) { return KeyDownSwallows(character); });
+    return !text.empty() &&
+           !KeyDownSwallowsText(text, [this](const std::string& character) { return KeyDownSwallows(character); });
 }
 
 // The text is read once, so what goes in is what KeyDown judged.

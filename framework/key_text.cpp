@@ -96,9 +96,9 @@ std::optional<std::string> KeyText(const QKeyEvent& event) {
     return KeyCodeText(event);
 }
 
-std::vector<std::string> KeyDownCharacters(std::string_view text) {
-    std::vector<std::string> characters;
-    for (const char32_t code : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4())
-        characters.push_back(QString::fromUcs4(&code, 1).toStdString());
-    return characters;
+bool KeyDownSwallowsText(std::string_view text, const std::function<bool(const std::string&)>& keyDown) {
+    const auto codes = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+    if (codes.isEmpty()) return keyDown(std::string());
+    return std::any_of(codes.begin(), codes.end(),
+                       [&](char32_t code) { return keyDown(QString::fromUcs4(&code, 1).toStdString()); });
 }

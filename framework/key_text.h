@@ -1,10 +1,10 @@
 // The key of a key press as the texts a KeyDown handler receives.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QKeyEvent;
 
@@ -21,9 +21,11 @@ class QKeyEvent;
 // browser and other special keys, and the modifiers.
 std::optional<std::string> KeyText(const QKeyEvent& event);
 
-// A text (UTF-8) as KeyDown receives it, one character at a time, whether a key
-// typed it or it was pasted.
-std::vector<std::string> KeyDownCharacters(std::string_view text);
+// Raises KeyDown for a text (UTF-8) one character at a time, whether a key
+// typed it or it was pasted, until one is swallowed, so that a text goes in
+// whole or not at all; whether one was. A text of no characters is raised
+// once, empty.
+bool KeyDownSwallowsText(std::string_view text, const std::function<bool(const std::string&)>& keyDown);
 
 // Shift, Ctrl, Alt, AltGr, Meta, Super, Hyper, Mode switch, Caps Lock and Num
 // Lock: keys that only change what other keys type, no key press of their own.

@@ -486,12 +486,10 @@ void Window::Closing() {
 
 bool Window::KeyPressed(const std::string& text, int qtKey) {
     if (Handles(WindowEvent::KeyDown)) {
-        std::vector<std::string> characters = KeyDownCharacters(text);
-        if (characters.empty()) characters.emplace_back();
         const auto swallows = [this](const std::string& character) {
             return DispatchEvent(EventName("KeyDown"), [&] { return Event_KeyDown(character); });
         };
-        if (std::any_of(characters.begin(), characters.end(), swallows)) return true;
+        if (KeyDownSwallowsText(text, swallows)) return true;
     }
     const bool isReturn = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
     if (!isReturn && qtKey != Qt::Key_Escape) return false;
