@@ -32,8 +32,10 @@ public:
     // KeyText: the text the key types, or its key code's), before the field
     // sees it, once for each character of it; True for any swallows the key
     // and stops the raising, so that a key goes in whole or not at all. Keys
-    // without one (Home, End ...) go to the field unasked. Text that enters
-    // otherwise (paste, middle click, drop) is judged the same way (field_edit.h).
+    // without one (Home, End ...) go to the field unasked; the shortcut of an
+    // enabled menu entry (Ctrl+C with text selected) is the menu's and never
+    // comes here. Text that enters otherwise (paste, middle click, drop) is
+    // judged the same way (field_edit.h).
     Event<bool(TextField&, const std::string&)> KeyDown{"KeyDown"};
 
     std::string_view ClassName() const override { return kClassName; }

@@ -47,7 +47,7 @@ enum class WindowEvent {
     AddMenuHandlers,  // binds the menu handlers
     Activate,         // the window became the active window
     Close,            // the user or code closes the window; it ends afterwards
-    EnableMenuItems,  // a menu is about to show
+    EnableMenuItems,  // a menu is about to show, or a menu entry's shortcut was pressed
     KeyDown,          // a key that no control took, a modifier alone aside: each character
                       // of its KeyText until one is swallowed; once, empty, when it has none
     MouseDown         // a press that no control took
@@ -66,9 +66,10 @@ public:
 
     // Showing. Show also restores a minimised window, brings it to the front
     // and activates it; the first showing places it (DefaultLocation 0:
-    // centred on the screen, or beside the program's window already there),
-    // a later one brings it wholly onto the nearest screen if it is not
-    // wholly on one.
+    // centred on the screen, or beside the program's window already there,
+    // against the screen's edge where neither side has room), a later one
+    // brings it wholly onto the screen it overlaps most if it is not wholly on
+    // one (placement.h).
     // Hide also turns the window's timers off (RunMode 0); showing the window
     // again leaves them off. Repeating either changes nothing. Close raises
     // Close, then the window ends: its implicit instance is gone and it is
