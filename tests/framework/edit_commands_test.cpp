@@ -35,10 +35,14 @@ const char* NameOf(EditCommand command) {
     return "";
 }
 
+enum class ControlKind { Field, PasswordField, TextArea, PushButton };
+
 // Each control holds "12.5", typed, so that undoing takes it all away, with
 // "2.5" selected; the clipboard holds "7".
 struct FocusCase {
     const char* what;
+    ControlKind kind;
+    bool readOnly;
     bool applies[5];  // Undo, Cut, Copy, Paste, Clear
     // The control's text after each command, and the clipboard's.
     const char* textAfter[5];
@@ -47,26 +51,38 @@ struct FocusCase {
 
 const FocusCase kFocusCases[] = {
     {"an editable field",
+     ControlKind::Field,
+     false,
      {true, true, true, true, true},
      {"", "1", "12.5", "17", "1"},
      {"7", "2.5", "2.5", "7", "7"}},
     {"a read-only field, as a result shows",
+     ControlKind::Field,
+     true,
      {false, false, true, false, false},
      {"12.5", "12.5", "12.5", "12.5", "12.5"},
      {"7", "7", "2.5", "7", "7"}},
     {"a password field",
+     ControlKind::PasswordField,
+     false,
      {true, false, false, true, true},
      {"", "12.5", "12.5", "17", "1"},
      {"7", "7", "7", "7", "7"}},
     {"an editable text area",
+     ControlKind::TextArea,
+     false,
      {true, true, true, true, true},
      {"", "1", "12.5", "17", "1"},
      {"7", "2.5", "2.5", "7", "7"}},
     {"a read-only text area, as the information text is",
+     ControlKind::TextArea,
+     true,
      {false, false, true, false, false},
      {"12.5", "12.5", "12.5", "12.5", "12.5"},
      {"7", "7", "2.5", "7", "7"}},
     {"a push button",
+     ControlKind::PushButton,
+     false,
      {false, false, false, false, false},
      {"", "", "", "", ""},
      {"7", "7", "7", "7", "7"}},
@@ -81,22 +97,22 @@ struct Focused {
     std::function<std::string()> text = [] { return std::string(); };
 };
 
-Focused Make(const std::string& what) {
+Focused Make(ControlKind kind, bool readOnly = false) {
     Focused made;
-    if (what.find("field") != std::string::npos) {
+    if (kind == ControlKind::Field || kind == ControlKind::PasswordField) {
         made.field = std::make_unique<TextField>();
         auto& edit = static_cast<QLineEdit&>(made.field->Widget());
-        if (what.find("password") != std::string::npos) made.field->Password(true);
+        made.field->Password(kind == ControlKind::PasswordField);
         QTest::keyClicks(&edit, "12.5");
-        made.field->ReadOnly(what.find("read-only") != std::string::npos);
+        made.field->ReadOnly(readOnly);
         edit.setSelection(1, 3);
         made.widget = &edit;
         made.text = [&field = *made.field] { return field.Text(); };
-    } else if (what.find("text area") != std::string::npos) {
+    } else if (kind == ControlKind::TextArea) {
         made.area = std::make_unique<TextArea>();
         auto& edit = static_cast<QTextEdit&>(made.area->Widget());
         QTest::keyClicks(&edit, "12.5");
-        made.area->ReadOnly(what.find("read-only") != std::string::npos);
+        made.area->ReadOnly(readOnly);
         QTextCursor cursor = edit.textCursor();
         cursor.setPosition(1);
         cursor.setPosition(4, QTextCursor::KeepAnchor);
@@ -126,7 +142,7 @@ TEST_F(EditCommandsTest, EachCommandAppliesWhereItHasSomethingToDoAndDoesItsWork
         for (std::size_t i = 0; i < std::size(kCommands); ++i) {
             SCOPED_TRACE(std::string(NameOf(kCommands[i])) + " on " + row.what);
             QGuiApplication::clipboard()->setText("7");
-            Focused focused = Make(row.what);
+            Focused focused = Make(row.kind, row.readOnly);
 
             EXPECT_EQ(EditCommandApplies(kCommands[i], focused.widget), row.applies[i]);
             PerformEditCommand(kCommands[i], focused.widget);
@@ -143,14 +159,14 @@ TEST_F(EditCommandsTest, NothingAppliesWithoutAFocusedControlOrWithAnEmptyClipbo
         PerformEditCommand(command, nullptr);
     }
     QGuiApplication::clipboard()->clear();
-    Focused field = Make("an editable field");
+    Focused field = Make(ControlKind::Field);
     EXPECT_FALSE(EditCommandApplies(EditCommand::Paste, field.widget));
     QGuiApplication::clipboard()->setText("");
     EXPECT_FALSE(EditCommandApplies(EditCommand::Paste, field.widget));
 }
 
 TEST_F(EditCommandsTest, PasteIntoAFieldMeetsItsKeyDownAndGoesInWholeOrNotAtAll) {
-    Focused focused = Make("an editable field");
+    Focused focused = Make(ControlKind::Field);
     std::string heard;
     focused.field->KeyDown.Bind("( TextField, String ) as Boolean", [&heard](TextField&, const std::string& key) {
         heard += key;

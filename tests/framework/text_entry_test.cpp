@@ -120,6 +120,14 @@ const UndoCase kUndoCases[] = {
          paste();
      },
      {"", "12", ""}},
+    {"a paste at the very start, then typing",
+     [](QLineEdit& edit, const auto& paste) {
+         QTest::keyClicks(&edit, "12");
+         QTest::keyClick(&edit, Qt::Key_Home);
+         paste();
+         QTest::keyClicks(&edit, "5");
+     },
+     {"3412", "12", ""}},
 };
 
 // A paste is an undo step of its own, as the toolkit's own paste makes it.
