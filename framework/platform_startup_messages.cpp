@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform_choice.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ struct Holding {
     std::mutex mutex;
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> messages;
+    std::string tried;
 };
 
 Holding& Held() {
@@ -38,31 +42,33 @@ Holding& Held() {
     return holding;
 }
 
-std::string Variable(const char* name) {
+std::optional<std::string> Variable(const char* name) {
     const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(value);
 }
 
 const char* NullIfEmpty(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
 }
 
-// Names what the toolkit tried; like the toolkit, it takes an empty variable
-// for an unset one.
-std::string NoDisplayLine() {
-    const std::string platform = Variable("QT_QPA_PLATFORM");
-    const std::string display = Variable("DISPLAY");
-    const std::string tried = !platform.empty() ? "tried the platform '" + platform + "' set by QT_QPA_PLATFORM"
-                              : !display.empty() ? "tried the display '" + display + "' named by DISPLAY"
-                                                 : "DISPLAY is not set";
-    return "Vornel: cannot start because no display could be opened (" + tried + ")\n";
+// The toolkit's own summary when no platform started says no more than the
+// line does, and its advice to reinstall points the wrong way.
+constexpr char kToolkitSummary[] = "no Qt platform plugin could be initialized";
+
+// Carries the fatal message's reason, folded into the one line, where a
+// platform gave one of its own.
+std::string NoDisplayLine(const std::string& tried, const QString& fatalText) {
+    const QString reason = fatalText.simplified();
+    const bool ownReason = !reason.isEmpty() && !reason.contains(QLatin1String(kToolkitSummary));
+    return "Vornel: cannot start because no display could be opened (" + tried +
+           (ownReason ? ": " + reason.toStdString() : std::string()) + ")\n";
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // The toolkit aborts once this returns, and the static destructors must
         // not meet a half-built application: the process ends here.
-        std::fputs(NoDisplayLine().c_str(), stderr);
+        std::fputs(NoDisplayLine(Held().tried, text).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(kNoDisplayExitCode);
     }
@@ -75,8 +81,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-PlatformStartupMessages::PlatformStartupMessages() {
-    Held().previous = qInstallMessageHandler(HoldMessage);
+PlatformStartupMessages::PlatformStartupMessages(int argc, const char* const* argv) {
+    auto& held = Held();
+    held.tried = FirstPlatformTried({argv + (argc > 0 ? 1 : 0), argv + argc}, Variable);
+    held.previous = qInstallMessageHandler(HoldMessage);
 }
 
 PlatformStartupMessages::~PlatformStartupMessages() {

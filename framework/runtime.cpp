@@ -124,7 +124,7 @@ void RuntimeInit(int argc, char** argv) {
     state.exitCode = 0;
     state.argc = argc;
     if (QApplication::instance() == nullptr) {
-        const PlatformStartupMessages startupMessages;
+        const PlatformStartupMessages startupMessages(argc, argv);
         state.application = std::make_unique<QApplication>(state.argc, argv);
     }
     SetBackgroundTaskYield(YieldWithoutUserInput);

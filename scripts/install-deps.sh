@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev libboost-math-dev
   clang libclang-rt-14-dev
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64
