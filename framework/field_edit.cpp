@@ -1,17 +1,21 @@
 // The line edit of a TextField: the key filter on every route text takes in,
-// and the wrapped tool tip of a cut read-only text.
+// the wrapped tool tip of a cut read-only text, and the selection the menu bar
+// leaves alone.
 #include "field_edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
@@ -124,6 +128,21 @@ void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+// Alt hands the keys to the menu bar, whose Edit entries still act on this
+// field: its selection stays for them as it does for a popup menu's, and is
+// there again when the keys come back. Nothing else of losing the focus changes.
+void FieldEdit::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::MenuBarFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    QFocusEvent asForPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&asForPopup);
+    disconnect(m_menuBarHold);
+    m_menuBarHold = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget*, QWidget* now) { FocusMovedWhileMenuBarHeldKeys(now); });
+}
+
 bool FieldEdit::CarriesText(const QDropEvent& event) {
     return event.mimeData() != nullptr && !event.mimeData()->text().isEmpty();
 }
@@ -174,4 +193,14 @@ void FieldEdit::ShowWholeText(const QPoint& globalPos) {
     if (screen == nullptr) screen = this->screen();
     const int width = std::max(screen->availableGeometry().width() / 2, 1);
     QToolTip::showText(globalPos, WrappedToWidth(displayText(), QFontMetrics(QToolTip::font()), width), this);
+}
+
+// The selection kept for the bar lasts until the bar lets go of the keys: to
+// this field, or to another control of the window, which the selection would
+// not have outlasted. The bar's own menu, a window of its own, and any other
+// window may have them in between, as a popup or an activation may.
+void FieldEdit::FocusMovedWhileMenuBarHeldKeys(QWidget* now) {
+    if (now == nullptr || now->window() != window() || qobject_cast<QMenuBar*>(now) != nullptr) return;
+    disconnect(m_menuBarHold);
+    if (now != this) deselect();
 }

@@ -1,5 +1,6 @@
 // The toolkit line edit behind a TextField: where its KeyDown filter meets
-// every way text can enter, and how a cut read-only text is shown whole.
+// every way text can enter, how a cut read-only text is shown whole, and its
+// selection kept while the menu bar holds the keys.
 #pragma once
 
 #include <QClipboard>
@@ -32,6 +33,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static bool CarriesText(const QDropEvent& event);
@@ -42,6 +44,8 @@ private:
     void CloseUndoStep();
     bool IsCut();
     void ShowWholeText(const QPoint& globalPos);
+    void FocusMovedWhileMenuBarHeldKeys(QWidget* now);
 
     TextField& m_owner;
+    QMetaObject::Connection m_menuBarHold;
 };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "control_wnd_fixture.h"
+#include "qwindow.h"
 
 namespace {
 
@@ -66,6 +69,11 @@ protected:
         Edit(W().tfld()).selectAll();
     }
 
+    EditStates StatesOf(const QMenu& edit) {
+        return {Entry(edit, "Undo")->isEnabled(), Entry(edit, "Cut")->isEnabled(), Entry(edit, "Copy")->isEnabled(),
+                Entry(edit, "Paste")->isEnabled(), W().EditClear()->Enabled()};
+    }
+
     // What the user finds on opening the menu; Escape closes it again.
     EditStates StatesOnOpening() {
         QMenu* edit = OpenMenu("Edit");
@@ -73,9 +81,7 @@ protected:
             ADD_FAILURE() << "the Edit menu does not open";
             return {};
         }
-        const EditStates states{Entry(*edit, "Undo")->isEnabled(), Entry(*edit, "Cut")->isEnabled(),
-                                Entry(*edit, "Copy")->isEnabled(), Entry(*edit, "Paste")->isEnabled(),
-                                W().EditClear()->Enabled()};
+        const EditStates states = StatesOf(*edit);
         QTest::keyClick(edit, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([edit] { return !edit->isVisible(); }));
         return states;
@@ -88,6 +94,35 @@ protected:
         ASSERT_TRUE(entry != nullptr && entry->isEnabled()) << text.toStdString() << " is not offered";
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(entry).center());
         ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->isVisible(); }));
+    }
+
+    // A key as the keyboard gives it: to the window, which hands it to the open
+    // menu, to the menu bar holding the keys, or to the focused control.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(W().Frame().windowHandle(), key, modifiers);
+    }
+
+    // Alt, Right to the Edit menu's title, Down to open it; nil when it does not open.
+    QMenu* OpenEditMenuByKeys() {
+        Press(Qt::Key_Alt);
+        Press(Qt::Key_Right);
+        Press(Qt::Key_Down);
+        QMenu* edit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return edit != nullptr && edit->title() == "Edit" ? edit : nullptr;
+    }
+
+    // Down through the open menu to the entry, then Return; where the keys
+    // never reach it, Escape twice, which gives the keys back to the control.
+    void ChooseByKeys(QMenu& menu, const QString& text) {
+        for (qsizetype step = 0; step < menu.actions().size() && menu.activeAction() != Entry(menu, text); ++step)
+            Press(Qt::Key_Down);
+        if (menu.activeAction() == Entry(menu, text)) {
+            Press(Qt::Key_Return);
+            return;
+        }
+        ADD_FAILURE() << "the keys do not reach " << text.toStdString();
+        Press(Qt::Key_Escape);
+        Press(Qt::Key_Escape);
     }
 };
 
@@ -116,8 +151,8 @@ TEST_F(EditMenuTest, OffersEachEntryOnlyWhereItAppliesToTheFocusedControl) {
     }
 }
 
-// Escape leaves the bar holding the keys, and the field loses its selection
-// as it does whenever the bar takes them.
+// Escape leaves the bar holding the keys; the field, which has nothing
+// selected here, still takes the paste.
 TEST_F(EditMenuTest, AfterEscapeHasLeftTheMenuBarHoldingTheKeysTheEntriesStillActOnTheField) {
     QGuiApplication::clipboard()->setText("3");
     TypeInto(W().m1fld(), "12", false);
@@ -126,6 +161,86 @@ TEST_F(EditMenuTest, AfterEscapeHasLeftTheMenuBarHoldingTheKeysTheEntriesStillAc
     EXPECT_EQ(StatesOnOpening(), (EditStates{true, false, false, true, false}));
     ChooseFromEditMenu("Paste");
     EXPECT_EQ(W().m1fld().Text(), "123");
+}
+
+// Alt, the arrow keys and Escape take the keys from a field as a popup menu
+// does: its selection stays, so Cut and Copy are offered from the keyboard as
+// from the mouse, and the selection is there when the field has the keys again.
+TEST_F(EditMenuTest, AFieldKeepsItsSelectionWhileTheMenuBarHoldsTheKeys) {
+    struct KeysCase {
+        const char* entry;  // chosen with Down and Return; none for Escape, twice
+        const char* fieldAfter;
+        const char* selectedAfter;
+        const char* clipboardAfter;
+    };
+    const KeysCase cases[] = {
+        {nullptr, "10", "10", ""},
+        {"Copy", "10", "10", "10"},
+        {"Cut", "", "", "10"},
+    };
+    for (const KeysCase& row : cases) {
+        SCOPED_TRACE(row.entry == nullptr ? "Escape" : row.entry);
+        QGuiApplication::clipboard()->clear();
+        W().m1fld().Text("");
+        TypeInto(W().m1fld(), "10", false);
+        Press(Qt::Key_Home);
+        Press(Qt::Key_End, Qt::ShiftModifier);
+        ASSERT_EQ(Edit(W().m1fld()).selectedText().toStdString(), "10");
+
+        QMenu* edit = OpenEditMenuByKeys();
+        ASSERT_NE(edit, nullptr) << "Alt, Right and Down open no Edit menu";
+        EXPECT_EQ(StatesOf(*edit), (EditStates{true, true, true, false, true}));
+        if (row.entry == nullptr) {
+            Press(Qt::Key_Escape);
+            ASSERT_FALSE(edit->isVisible());
+            EXPECT_EQ(Edit(W().m1fld()).selectedText().toStdString(), "10") << "with the bar holding the keys";
+            Press(Qt::Key_Escape);
+        } else {
+            ChooseByKeys(*edit, row.entry);
+        }
+
+        EXPECT_TRUE(W().m1fld().Widget().hasFocus());
+        EXPECT_EQ(W().m1fld().Text(), row.fieldAfter);
+        EXPECT_EQ(Edit(W().m1fld()).selectedText().toStdString(), row.selectedAfter);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), row.clipboardAfter);
+    }
+}
+
+// The selection kept for the bar goes once the bar lets another control of
+// the window have the keys, as it would have gone had that control taken them
+// from the field; another window taking them keeps it, as an activation does.
+TEST_F(EditMenuTest, TheSelectionKeptForTheMenuBarLastsUntilAnotherControlOfTheWindowTakesTheKeys) {
+    struct AfterBarCase {
+        const char* what;
+        std::function<void()> act;
+        const char* selectedAfter;
+    };
+    const AfterBarCase cases[] = {
+        {"Alt again", [this] { Press(Qt::Key_Alt); }, "10"},
+        {"a click into the other mean field", [this] { QTest::mouseClick(&W().m2fld().Widget(), Qt::LeftButton); },
+         ""},
+        {"the information window activated",
+         [] {
+             QMainWindow& information = Qwindow().Frame();
+             Qwindow().Show();
+             information.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&information));
+         },
+         "10"},
+    };
+    for (const AfterBarCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        W().Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W().Frame()));
+        W().m1fld().Text("");
+        TypeInto(W().m1fld(), "10", true);
+        Press(Qt::Key_Alt);
+        ASSERT_TRUE(W().Frame().menuBar()->hasFocus());
+
+        row.act();
+
+        EXPECT_EQ(Edit(W().m1fld()).selectedText().toStdString(), row.selectedAfter);
+    }
 }
 
 enum class By { Menu, Shortcut };

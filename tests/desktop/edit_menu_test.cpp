@@ -1,11 +1,12 @@
 // The main window's Edit entries through the X server, by their shortcuts
-// typed on the keyboard and chosen from the menu with the mouse: a copy
-// reaches other clients, and another client's text is pasted through a mean
-// field's filter as an undo step of its own.
+// typed on the keyboard and chosen from the menu with the mouse or with Alt
+// and the arrow keys: a copy reaches other clients, and another client's text
+// is pasted through a mean field's filter as an undo step of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "desktop_fixture.h"
 #include "keyboard_layout.h"
 #include "menu_clicks.h"
+#include "menu_keys.h"
 #include "x_input.h"
 #include "x_selection.h"
 #include "x_tool.h"
@@ -134,6 +136,57 @@ TEST_F(EditMenuOnDesktopTest, PasteTakesAnotherClientsTextThroughTheFieldsFilter
 
         EXPECT_EQ(field.Text(), row.afterUndo);
         EXPECT_EQ(m_beeps, row.alerts) << "Undo sounded the alert";
+    }
+}
+
+struct KeyboardChoice {
+    const char* entry;  // chosen with Down and Return; none for Escape, twice
+    const char* fieldAfter;
+    const char* selectedAfter;
+    const char* clipboardAfter;  // as another client reads it
+};
+
+const KeyboardChoice kKeyboardChoices[] = {
+    {nullptr, "10", "10", "another client's text"},
+    {"Copy", "10", "10", "10"},
+    {"Cut", "", "", "10"},
+};
+
+// Alt gives the menu bar the keys as a popup menu takes them: a field's
+// selection stays, so Cut and Copy are offered from the keyboard as from the
+// mouse, and the selection is still there when Escape gives the keys back.
+TEST_F(EditMenuOnDesktopTest, AltAndTheArrowKeysCutAndCopyAFieldsSelectionWhichOutlastsEscape) {
+    class ControlWnd& main = MainWindowWithFields();
+    SelectionOwner clipboard(XSelection::Clipboard);
+    TextField& field = main.m1fld();
+    const auto& edit = static_cast<const QLineEdit&>(field.Widget());
+    for (const KeyboardChoice& row : kKeyboardChoices) {
+        SCOPED_TRACE(row.entry == nullptr ? "Escape, twice" : row.entry);
+        clipboard.PutText("another client's text");
+        field.Text("");
+        TypeInto(field, "10");
+        ASSERT_TRUE(PressKeysHandled("Home", Qt::Key_Home));
+        ASSERT_TRUE(PressKeysHandled("shift+End", Qt::Key_End));
+        ASSERT_EQ(edit.selectedText().toStdString(), "10");
+
+        QMenu* menu = OpenMenuByKeys(main.Frame(), "Edit");
+        ASSERT_NE(menu, nullptr);
+        if (row.entry == nullptr) {
+            EXPECT_TRUE(PressKeysHandled("Escape", Qt::Key_Escape));
+            EXPECT_EQ(edit.selectedText().toStdString(), "10") << "with the menu bar holding the keys";
+            EXPECT_TRUE(PressKeysHandled("Escape", Qt::Key_Escape));
+        } else if (!ChooseByKeys(*menu, row.entry)) {
+            ADD_FAILURE() << row.entry << " is not offered";
+            PressKeysHandled("Escape", Qt::Key_Escape);
+            PressKeysHandled("Escape", Qt::Key_Escape);
+        }
+
+        EXPECT_TRUE(QTest::qWaitFor([&edit] { return edit.hasFocus(); })) << "the field did not get the keys back";
+        EXPECT_EQ(field.Text(), row.fieldAfter);
+        EXPECT_EQ(edit.selectedText().toStdString(), row.selectedAfter);
+        const ToolRun read = RunXTool("xclip", {"-o", "-selection", "clipboard"});
+        EXPECT_TRUE(read.succeeded) << read.errors.toStdString();
+        EXPECT_EQ(read.output.toStdString(), row.clipboardAfter);
     }
 }
 
