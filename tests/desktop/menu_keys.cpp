@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "input_watch.h"
 #include "x_input.h"
 
 namespace {
@@ -46,6 +47,12 @@ bool ChooseByKeys(QMenu& menu, const QString& item) {
     for (qsizetype step = 0; step < menu.actions().size() && !IsTexted(menu.activeAction(), item); ++step)
         EXPECT_TRUE(PressKeysHandled("Down", Qt::Key_Down)) << "Down did not reach the application";
     if (!IsTexted(menu.activeAction(), item)) return false;
-    EXPECT_TRUE(PressKeysHandled("Return", Qt::Key_Return)) << "Return did not reach the application";
+    // The menu acts on Return's press and closes; the release may then come to
+    // a window already gone and never reach the application, so the press and
+    // the closing are what is waited for.
+    InputWatch watch;
+    PressKeys("Return");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.SawKeyPress(Qt::Key_Return) && !menu.isVisible(); }))
+        << "Return did not choose " << item.toStdString();
     return true;
 }
