@@ -1,9 +1,11 @@
 // The message box on a QMessageBox, replaceable by tests.
 #include "message_dialog.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QString>
 
+#include "bring_forward.h"
 #include "runtime.h"
 
 namespace {
@@ -12,6 +14,20 @@ std::function<void(const std::string&)>& Presenter() {
     static std::function<void(const std::string&)> presenter;
     return presenter;
 }
+
+// While the box is open every other window of the program is blocked; left
+// minimised, it would leave the program answering nothing with nothing to
+// show why. So it comes back as soon as it is minimised, active for Return.
+class UnlosableMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && isMinimized()) BringForward(*this);
+    }
+};
 
 }  // namespace
 
@@ -23,7 +39,8 @@ void Show(const std::string& text) {
         Presenter()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vornel"), QString::fromStdString(text), QMessageBox::Ok);
+    UnlosableMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vornel"), QString::fromStdString(text),
+                            QMessageBox::Ok);
     box.exec();
 }
 

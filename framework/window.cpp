@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "bring_forward.h"
 #include "group_box.h"
 #include "implicit_window.h"
 #include "key_text.h"
@@ -185,12 +186,7 @@ void Window::Show() {
         BringOnScreen();
     }
     // A window shown is seen, also when the user had minimised it.
-    if (m_frame->isMinimized()) m_frame->setWindowState(m_frame->windowState() & ~Qt::WindowMinimized);
-    m_frame->show();
-    if (!m_frame->isActiveWindow()) {
-        m_frame->raise();
-        m_frame->activateWindow();
-    }
+    BringForward(*m_frame);
 }
 
 // Before its first showing a window's frame is not yet drawn by the window

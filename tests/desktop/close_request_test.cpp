@@ -3,12 +3,9 @@
 // the main window takes it as closing the program.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -16,39 +13,18 @@
 #include "implicit_window.h"
 #include "input_watch.h"
 #include "menu_clicks.h"
+#include "program_loop.h"
 #include "runtime.h"
 
 namespace {
 
-// Codes no quit of the program uses.
-constexpr int kWentOn = 101;
-constexpr int kNothingHappened = 102;
-
 class CloseRequestTest : public DesktopTest {
 protected:
-    // Asks the window manager to close the active window while the
-    // application runs its own event loop, as the program runs it, so that a
-    // quit has a loop to end: until the condition holds, or five seconds
-    // pass. Gives kWentOn or kNothingHappened, or the code the program quit with.
+    // Asks the window manager to close the active window while the program
+    // runs, until the condition holds, or five seconds pass.
     static int CloseActiveWindowWhileTheProgramRuns(const std::function<bool()>& condition) {
         InputWatch watch;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &poll, [&condition] {
-            if (condition()) QCoreApplication::exit(kWentOn);
-        });
-        poll.start(10);
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, &deadline, [] { QCoreApplication::exit(kNothingHappened); });
-        deadline.start(5000);
-        // Started, not waited for: nothing the request brings is handled before the loop runs.
-        QProcess request;
-        request.start("xdotool", {"key", "alt+F4"});
-
-        const int code = QApplication::exec();
-
-        if (request.state() != QProcess::NotRunning) request.waitForFinished();
-        EXPECT_TRUE(request.exitStatus() == QProcess::NormalExit && request.exitCode() == 0) << "xdotool failed";
+        const int code = PressKeysWhileTheProgramRuns("alt+F4", condition);
         EXPECT_FALSE(watch.SawKeyPress(Qt::Key_F4)) << "F4 reached the program: the window manager did not take Alt+F4";
         return code;
     }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -35,6 +36,12 @@ bool InputWatch::SawKeyPress(int key) const {
     return Saw(QEvent::KeyPress, key);
 }
 
+bool InputWatch::WaitForMinimising(const QWidget& window) {
+    return QTest::qWaitFor(
+        [this, &window] { return std::find(m_minimised.begin(), m_minimised.end(), &window) != m_minimised.end(); },
+        kInputDeadlineMs);
+}
+
 bool InputWatch::WaitForRelease(int type, int keyOrButton) {
     return QTest::qWaitFor([this, type, keyOrButton] { return Saw(type, keyOrButton); }, kInputDeadlineMs);
 }
@@ -43,8 +50,15 @@ bool InputWatch::Saw(int type, int keyOrButton) const {
     return std::find(m_input.begin(), m_input.end(), std::pair(type, keyOrButton)) != m_input.end();
 }
 
-bool InputWatch::eventFilter(QObject* /*target*/, QEvent* event) {
+// The toolkit takes the new state before it sends the change, so the window
+// reads as minimised here even when its handler restores it at once.
+bool InputWatch::eventFilter(QObject* target, QEvent* event) {
     if (!event->spontaneous()) return false;
+    if (event->type() == QEvent::WindowStateChange) {
+        if (auto* window = qobject_cast<QWidget*>(target); window != nullptr && window->isMinimized())
+            m_minimised.push_back(window);
+        return false;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         m_input.emplace_back(event->type(), static_cast<QKeyEvent*>(event)->key());
     else if (event->type() == QEvent::MouseButtonRelease)

@@ -1,7 +1,8 @@
 // Input from the X server reaches the application some time after the tool
 // that sent it has ended. Waiting for the release that ends a key press or a
 // click tells when the application has handled all of it, even when the
-// handling changes nothing a test could wait for.
+// handling changes nothing a test could wait for; and a window minimised by
+// the window manager may be restored again before a test could see it so.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QEvent;
+class QWidget;
 
 class InputWatch : public QObject {
 public:
@@ -28,6 +30,10 @@ public:
     // acts on the press may let go of the keyboard before the key is up.
     bool SawKeyPress(int key) const;
 
+    // Waits, as above, until the window system has told the application that
+    // the window was minimised, whether or not it has been restored since.
+    bool WaitForMinimising(const QWidget& window);
+
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
 
@@ -36,4 +42,5 @@ private:
     bool Saw(int type, int keyOrButton) const;
 
     std::vector<std::pair<int, int>> m_input;  // event type, key or button
+    std::vector<const QObject*> m_minimised;   // windows the window system minimised
 };

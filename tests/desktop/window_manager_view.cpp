@@ -1,4 +1,4 @@
-// xwininfo and xprop, whose output is the same on every X server.
+// xwininfo, xprop and xdotool, whose output is the same on every X server.
 #include "window_manager_view.h"
 
 #include <QRegularExpression>
@@ -44,4 +44,9 @@ bool ShownNormally(const QWidget& window) {
     const ToolRun state = RunXTool("xprop", {"-id", WindowId(window), "WM_STATE"});
     return info.succeeded && info.output.contains("Map State: IsViewable") && state.succeeded &&
            state.output.contains("window state: Normal");
+}
+
+bool HasKeyboardFocus(const QWidget& window) {
+    const ToolRun focus = RunXTool("xdotool", {"getwindowfocus"});
+    return focus.succeeded && focus.output.trimmed() == WindowId(window);
 }

@@ -15,3 +15,7 @@ std::optional<QRect> FrameOnScreen(const QWidget& window);
 
 // Mapped and in the ICCCM normal state: neither minimised (iconic) nor withdrawn.
 bool ShownNormally(const QWidget& window);
+
+// Whether the window has the X keyboard focus, where keys pressed through the
+// X server go, whatever the toolkit believes is active.
+bool HasKeyboardFocus(const QWidget& window);

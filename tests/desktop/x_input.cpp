@@ -57,10 +57,12 @@ void ActivateWindow(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.windowTitle().toStdString() << " is not active";
 }
 
-void MinimiseWindow(QWidget& window) {
-    RunXToolOrFail("xdotool", {"windowminimize", "--sync", WindowId(window)});
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isMinimized(); }))
-        << window.windowTitle().toStdString() << " is not minimised";
+// Not --sync: xdotool would wait for the window to be unmapped, and may miss
+// that moment when the application maps the window again at once.
+bool MinimiseWindow(QWidget& window) {
+    InputWatch watch;
+    RunXToolOrFail("xdotool", {"windowminimize", WindowId(window)});
+    return watch.WaitForMinimising(window);
 }
 
 void MoveWindow(QWidget& window, QPoint to) {

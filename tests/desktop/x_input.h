@@ -40,8 +40,9 @@ void ClickAt(const QWidget& widget, QPoint at, XButton button = kLeftButton);
 void ActivateWindow(QWidget& window);
 
 // Asks the window manager to minimise the widget's window, as its title bar's
-// button does, and waits until the application knows it minimised.
-void MinimiseWindow(QWidget& window);
+// button does, and waits until the application has heard it was minimised;
+// whether it has (the application may have restored it since).
+bool MinimiseWindow(QWidget& window);
 
 // Asks the window manager to move the widget's window, as dragging it with Alt
 // held does, so that its frame's top left is at the point of the screen, and

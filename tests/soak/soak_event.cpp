@@ -138,7 +138,18 @@ SoakEvent Paste(Draw& draw) {
     return event;
 }
 
-SoakEvent NextEvent(Draw& draw, const std::vector<KeyStroke>& keys) {
+// Half of them minimise a message box, the window that must never be lost.
+SoakEvent Minimise(Draw& draw) {
+    constexpr std::array<SoakWindow, 4> kMinimised = {SoakWindow::Main, SoakWindow::Information,
+                                                      SoakWindow::MessageBox, SoakWindow::MessageBox};
+    SoakEvent event{SoakKind::Minimise, ""};
+    event.window = draw.From(kMinimised);
+    return event;
+}
+
+SoakEvent NextEvent(Draw& draw, const std::vector<KeyStroke>& keys, SoakDisplay display) {
+    // Drawn only under a window manager: the offscreen draw does not depend on it.
+    if (display == SoakDisplay::UnderWindowManager && draw.Below(200) == 0) return Minimise(draw);
     const int roll = draw.Below(1000);
     if (roll < 130) {
         SoakEvent event{SoakKind::Click, std::string(draw.From(kMainTargets))};
@@ -234,6 +245,7 @@ std::string WindowName(SoakWindow window) {
         case SoakWindow::Main: return "the main window";
         case SoakWindow::About: return "the About window";
         case SoakWindow::Information: return "the information window";
+        case SoakWindow::MessageBox: return "the message box";
     }
     return "";
 }
@@ -255,12 +267,12 @@ std::string PasteWayName(const SoakEvent& event) {
 
 }  // namespace
 
-std::vector<SoakEvent> GenerateSoakEvents(std::uint64_t seed, std::size_t count) {
+std::vector<SoakEvent> GenerateSoakEvents(std::uint64_t seed, std::size_t count, SoakDisplay display) {
     static const std::vector<KeyStroke> keys = MakeKeys();
     Draw draw(seed);
     std::vector<SoakEvent> events;
     events.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) events.push_back(NextEvent(draw, keys));
+    for (std::size_t i = 0; i < count; ++i) events.push_back(NextEvent(draw, keys, display));
     return events;
 }
 
@@ -292,6 +304,10 @@ std::string Describe(const SoakEvent& event) {
             return "click the information window's " + Named(event.target, "background") + Where(event);
         case SoakKind::MoveMouse:
             return "move the pointer over " + Named(event.target, "the main window's background") + Where(event);
+        case SoakKind::Minimise:
+            if (event.window == SoakWindow::MessageBox)
+                return "click \"Calculate\", minimise the message box it shows with the window manager, press Return";
+            return "minimise " + WindowName(event.window) + " with the window manager";
     }
     return "";
 }

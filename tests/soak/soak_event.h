@@ -27,10 +27,16 @@ enum class SoakKind {
     AboutClick,        // a mouse click in the About window
     AboutTimer,        // the About window's one-shot timer fires
     InformationClick,  // a mouse click in the information window
-    MoveMouse          // the pointer moves over a control of the main window
+    MoveMouse,         // the pointer moves over a control of the main window
+    Minimise           // the window manager minimises the main or the information window, or the
+                       // message box of a press of "Calculate", which Return then dismisses
 };
 
-enum class SoakWindow { Main, About, Information };
+// The About window offers no minimise button; the message box shows only while a press waits for it.
+enum class SoakWindow { Main, About, Information, MessageBox };
+
+// Only a window manager minimises windows, so only its draw has Minimise events.
+enum class SoakDisplay { Offscreen, UnderWindowManager };
 
 enum class PasteWay { ControlV, ShiftInsert, ContextMenu, MiddleClick };
 
@@ -52,15 +58,15 @@ struct SoakEvent {
     std::optional<std::string> clipboard{};
     std::vector<std::string> values{};  // for FillForm, in the order of kEntryFields
     int item = 0;         // the menu item's place among the menu's actions
-    SoakWindow window = SoakWindow::Main;  // to activate; for Paste, the target's window
+    SoakWindow window = SoakWindow::Main;  // to activate or minimise; for Paste, the target's window
     PasteWay way = PasteWay::ControlV;
 };
 
 inline constexpr std::array<const char*, 7> kEntryFields = {"m1fld", "m2fld", "sd1fld", "sd2fld",
                                                           "n1fld", "n2fld", "rfld"};
 
-// The same seed gives the same events.
-std::vector<SoakEvent> GenerateSoakEvents(std::uint64_t seed, std::size_t count);
+// The same seed on the same display gives the same events.
+std::vector<SoakEvent> GenerateSoakEvents(std::uint64_t seed, std::size_t count, SoakDisplay display);
 
 // One line a reader can follow by hand.
 std::string Describe(const SoakEvent& event);

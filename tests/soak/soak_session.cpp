@@ -1,6 +1,7 @@
-// One soak run: fresh windows, real input through QTest for each event, and
-// the invariant checks, once right after the input and once more after the
-// event loop has delivered what the input queued (activation, deletions).
+// One soak run: fresh windows, real input through QTest for each event (the
+// window manager's minimising through the X server), and the invariant
+// checks, once right after the input and once more after the event loop has
+// delivered what the input queued (activation, deletions).
 #include "soak_session.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 #include <algorithm>
@@ -28,10 +30,13 @@
 #include "globals.h"
 #include "implicit_window.h"
 #include "menu.h"
+#include "message_box_watch.h"
 #include "message_dialog.h"
 #include "pictures.h"
 #include "qwindow.h"
 #include "text_routes.h"
+#include "window_manager_view.h"
+#include "x_input.h"
 
 namespace {
 
@@ -200,6 +205,11 @@ private:
     void Retype(const std::string& field, const std::string& text);
     void Paste(const SoakEvent& event);
     void PressQuestionMark();
+    void Minimise(SoakWindow window);
+    void PressCalculateAndMinimiseTheBox();
+    void MinimiseThenPressReturn(QMessageBox& box);
+    void PresentMessagesHere();
+    void Present(const std::string& text);
     void Flush();
     void Note(std::string invariant, std::string detail);
 
@@ -226,12 +236,7 @@ SoakSession::SoakSession() {
     RestoreMenuEnabling();
     Offer(std::nullopt);
     QCursor::setPos(0, 0);
-    MessageDialog::SetPresenter([this](const std::string& text) {
-        if (m_presenting) m_reentered = true;
-        m_presenting = true;
-        m_messages.push_back(text);
-        m_presenting = false;
-    });
+    PresentMessagesHere();
     SetBeepSound([] {});
 }
 
@@ -244,6 +249,17 @@ SoakSession::~SoakSession() {
     ResetGlobals();
 }
 
+void SoakSession::PresentMessagesHere() {
+    MessageDialog::SetPresenter([this](const std::string& text) { Present(text); });
+}
+
+void SoakSession::Present(const std::string& text) {
+    if (m_presenting) m_reentered = true;
+    m_presenting = true;
+    m_messages.push_back(text);
+    m_presenting = false;
+}
+
 class ControlWnd* SoakSession::Main() const {
     return dynamic_cast<class ControlWnd*>(GetImplicitWindow(kMainName));
 }
@@ -253,6 +269,7 @@ Window* SoakSession::Existing(SoakWindow window) const {
         case SoakWindow::Main: return GetImplicitWindow(kMainName);
         case SoakWindow::About: return GetImplicitWindow(kAboutName);
         case SoakWindow::Information: return GetImplicitWindow(kInformationName);
+        case SoakWindow::MessageBox: return nullptr;
     }
     return nullptr;
 }
@@ -396,6 +413,12 @@ void SoakSession::Apply(const SoakEvent& event) {
             if (QWidget* widget = MainWidget(event.target))
                 QTest::mouseMove(widget, PointIn(*widget, event.xPerMille, event.yPerMille));
             return;
+        case SoakKind::Minimise:
+            if (event.window == SoakWindow::MessageBox)
+                PressCalculateAndMinimiseTheBox();
+            else
+                Minimise(event.window);
+            return;
     }
 }
 
@@ -441,6 +464,47 @@ void SoakSession::PressQuestionMark() {
         Note("\"?\" shows one information window on the press",
              std::to_string(VisibleInformationWindows()) + " shown");
     QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+// Only a window the window manager shows can be minimised by it.
+void SoakSession::Minimise(SoakWindow window) {
+    Window* shown = Existing(window);
+    if (shown == nullptr || !ShownNormally(shown->Frame())) return;
+    if (!MinimiseWindow(shown->Frame()))
+        Note("the window manager minimises a window it shows", shown->Title() + " was not minimised");
+}
+
+// The press waits in the box's own loop until the box closes, and a box left
+// minimised never would: so the box is the real one, minimised with the
+// window manager, and Return comes through the X server, which gives it to
+// the box only if the box came back with the keyboard.
+void SoakSession::PressCalculateAndMinimiseTheBox() {
+    QWidget* calculate = MainWidget("CalcBtn");
+    if (calculate == nullptr || !calculate->isEnabled()) return;
+    MessageDialog::SetPresenter({});
+    WithMessageBoxShownBy([calculate] { QTest::mouseClick(calculate, Qt::LeftButton); },
+                          [this](QMessageBox& box) { MinimiseThenPressReturn(box); });
+    PresentMessagesHere();
+}
+
+void SoakSession::MinimiseThenPressReturn(QMessageBox& box) {
+    Present(box.text().toStdString());
+    const auto shownWithTheKeyboard = [&box] { return ShownNormally(box) && HasKeyboardFocus(box); };
+    if (!QTest::qWaitFor(shownWithTheKeyboard, kActivationWaitMs)) {
+        Note("a message box comes with the keyboard", "the box shows without it");
+        return;
+    }
+    if (!MinimiseWindow(box)) {
+        Note("the window manager minimises a window it shows", "the message box was not minimised");
+        return;
+    }
+    if (!QTest::qWaitFor(shownWithTheKeyboard, kActivationWaitMs)) {
+        Note("a minimised message box comes back with the keyboard", "it stays minimised, or without the keyboard");
+        return;
+    }
+    PressKeys("Return");
+    if (!QTest::qWaitFor([&box] { return !box.isVisible(); }, kActivationWaitMs))
+        Note("Return dismisses the message box", "the box stayed open");
 }
 
 // A click on the menu's title opens it, a click on the item chooses it; a

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -74,7 +75,8 @@ void Soak(std::uint64_t seed, std::size_t count) {
     // The undefined-behaviour sanitizer ends the process without the note: this line names the run.
     std::cout << "soak: seed " << seed << ", " << count << " events" << std::endl;
     ArmCrashNote();
-    const std::vector<SoakEvent> events = GenerateSoakEvents(seed, count);
+    const std::vector<SoakEvent> events =
+        GenerateSoakEvents(seed, count, OnDesktop() ? SoakDisplay::UnderWindowManager : SoakDisplay::Offscreen);
     const std::optional<SoakFailure> failure = ReplaySoak(events, [seed, count, &events](std::size_t index) {
         SetCrashNote("soak seed " + std::to_string(seed) + " (" + std::to_string(count) + " events), event " +
                      std::to_string(index + 1) + ": " + Describe(events[index]) + "; again: " + Again(seed, index + 1));
@@ -110,7 +112,8 @@ TEST(SoakTest, ThreeMoreSeedsKeepEveryInvariant) {
 }
 
 // The clipboard and the selection are the X server's, a middle click pastes
-// the selection, and activation comes later, from openbox.
+// the selection, activation comes later, from openbox, and openbox minimises
+// windows, the message box among them, which must come back for Return.
 TEST(SoakOnDesktop, RandomUserActionsKeepEveryInvariantUnderAWindowManager) {
     if (!OnDesktop())
         GTEST_SKIP() << "needs an X display: tests/desktop/run-on-desktop.sh soak_tests --gtest_filter=SoakOnDesktop.*";
@@ -124,9 +127,9 @@ std::vector<std::string> Described(const std::vector<SoakEvent>& events) {
 }
 
 TEST(SoakTest, TheSameSeedDrawsTheSameEventsAndAnotherSeedOthers) {
-    const std::vector<std::string> first = Described(GenerateSoakEvents(kDefaultSeed, 500));
-    EXPECT_EQ(Described(GenerateSoakEvents(kDefaultSeed, 500)), first);
-    EXPECT_NE(Described(GenerateSoakEvents(kDefaultSeed + 1, 500)), first);
+    const std::vector<std::string> first = Described(GenerateSoakEvents(kDefaultSeed, 500, SoakDisplay::Offscreen));
+    EXPECT_EQ(Described(GenerateSoakEvents(kDefaultSeed, 500, SoakDisplay::Offscreen)), first);
+    EXPECT_NE(Described(GenerateSoakEvents(kDefaultSeed + 1, 500, SoakDisplay::Offscreen)), first);
 }
 
 std::string PasteCase(const std::optional<std::string>& clipboard, PasteWay way, SoakWindow window) {
@@ -141,7 +144,7 @@ std::string PasteCase(const std::optional<std::string>& clipboard, PasteWay way,
 // cases it is there for.
 TEST(SoakTest, PastesMeetNothingAnEmptyTextAndTextsByEveryWayInTheFieldsAndTheTextArea) {
     std::set<std::string> seen;
-    for (const SoakEvent& event : GenerateSoakEvents(kDefaultSeed, kDefaultEvents))
+    for (const SoakEvent& event : GenerateSoakEvents(kDefaultSeed, kDefaultEvents, SoakDisplay::Offscreen))
         if (event.kind == SoakKind::Paste) seen.insert(PasteCase(event.clipboard, event.way, event.window));
     std::set<std::string> expected;
     for (const std::optional<std::string>& clipboard : {std::optional<std::string>(), std::optional<std::string>(""),
@@ -151,6 +154,19 @@ TEST(SoakTest, PastesMeetNothingAnEmptyTextAndTextsByEveryWayInTheFieldsAndTheTe
             for (const SoakWindow window : {SoakWindow::Main, SoakWindow::Information})
                 expected.insert(PasteCase(clipboard, way, window));
     EXPECT_EQ(seen, expected);
+}
+
+// The desktop pass is the one that can minimise, and the message box is the
+// window whose minimising could stall the program.
+TEST(SoakTest, OnlyTheDrawUnderAWindowManagerMinimisesAndItMinimisesTheBoxAndBothWindows) {
+    std::set<SoakWindow> minimised;
+    for (const SoakEvent& event : GenerateSoakEvents(kDesktopSeed, kDesktopEvents, SoakDisplay::UnderWindowManager))
+        if (event.kind == SoakKind::Minimise) minimised.insert(event.window);
+    EXPECT_EQ(minimised, std::set<SoakWindow>({SoakWindow::Main, SoakWindow::Information, SoakWindow::MessageBox}));
+    const std::vector<SoakEvent> offscreen = GenerateSoakEvents(kDefaultSeed, kDefaultEvents, SoakDisplay::Offscreen);
+    EXPECT_EQ(std::count_if(offscreen.begin(), offscreen.end(),
+                            [](const SoakEvent& event) { return event.kind == SoakKind::Minimise; }),
+              0);
 }
 
 TEST(SoakTest, ShrinkingKeepsOnlyWhatTheFailureNeeds) {
