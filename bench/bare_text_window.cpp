@@ -1,5 +1,5 @@
-// A second yardstick: the bare Qt program with one line of text in its window,
-// which is what it takes for any window to load the fonts and draw text.
+// The yardstick for start-up time and memory: a bare Qt program with one line
+// of text in its window, the least any program that shows text loads and draws.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>

@@ -1,4 +1,5 @@
-// The yardstick for start-up time and memory: a bare Qt program that shows one empty window.
+// A bare Qt program that shows one empty window: it draws no text, so it shows
+// what start-up and memory are before any font is loaded.
 #include <QApplication>
 #include <QWidget>
 

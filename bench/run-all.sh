@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release, runs them all and prints one table: start-up
-# and peak memory against the bare Qt program, what tprob's yield costs at
+# and peak memory against the bare Qt programs, what tprob's yield costs at
 # k1 = 19996, and one press of "Calculate" at k1 = 19996; then met or missed per goal.
 # Usage: bench/run-all.sh [start-up runs per program, default 21]
 # The build goes to $VORNEL_BENCH_BUILD (default build/bench). Start-up runs on
@@ -52,8 +52,10 @@ calc_large_us=$(median_us calculate_bench BM_CalcBtnAction/large_t)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit ? "met" : "missed")}'; }
-startup_ratio=$(ratio "$vornel_ms" "$bare_ms")
-memory_ratio=$(ratio "$vornel_kib" "$bare_kib")
+# The yardstick with a line of text pays what any program that shows text
+# pays (fontconfig, a font, shaping); the empty window's figures stay beside it.
+startup_ratio=$(ratio "$vornel_ms" "$text_ms")
+memory_ratio=$(ratio "$vornel_kib" "$text_kib")
 yield_ratio=$(ratio "$tprob_us" "$series_us")
 calc_worst_us=$(awk -v a="$calc_moderate_us" -v b="$calc_large_us" 'BEGIN {print (a > b ? a : b)}')
 
@@ -62,18 +64,18 @@ row() { printf '| %-54s | %9s | %9s | %5s | %-7s |\n' "$@"; }
 echo
 row "measure" "yardstick" "Vornel" "ratio" "goal"
 row "$(printf '%054d' 0 | tr 0 -)" "---------" "---------" "-----" "-------"
-row "start-up to first window, ms" "$bare_ms" "$vornel_ms" "$startup_ratio" "<= 1.20"
-row "peak memory, KiB" "$bare_kib" "$vornel_kib" "$memory_ratio" "<= 1.15"
-row "start-up, ms, against bare Qt with a line of text" "$text_ms" "$vornel_ms" "$(ratio "$vornel_ms" "$text_ms")" "-"
-row "peak memory, KiB, against bare Qt with a line of text" "$text_kib" "$vornel_kib" "$(ratio "$vornel_kib" "$text_kib")" "-"
+row "start-up to first window, ms" "$text_ms" "$vornel_ms" "$startup_ratio" "<= 1.10"
+row "peak memory, KiB" "$text_kib" "$vornel_kib" "$memory_ratio" "<= 1.10"
+row "start-up, ms, against an empty bare Qt window" "$bare_ms" "$vornel_ms" "$(ratio "$vornel_ms" "$bare_ms")" "-"
+row "peak memory, KiB, against an empty bare Qt window" "$bare_kib" "$vornel_kib" "$(ratio "$vornel_kib" "$bare_kib")" "-"
 row "tprob at k1 = 19996, us, against it without the yield" "$(us "$series_us")" "$(us "$tprob_us")" "$yield_ratio" "<= 1.25"
 row "\"Calculate\" at k1 = 19996, t about -2.8, us" "-" "$(us "$calc_moderate_us")" "-" "< 1000"
 row "\"Calculate\" at k1 = 19996, t about -55, us" "-" "$(us "$calc_large_us")" "-" "< 1000"
 echo
-echo "Start-up and memory: medians of $runs runs, yardstick the bare Qt program with one empty"
-echo "window (bench/bare_window.cpp); it draws no text, so it never loads the fonts, which the"
-echo "yardstick with a line of text (bench/bare_text_window.cpp) does. Times in us: medians of 5 repetitions."
-echo "start-up within 1.2x of bare Qt: $(verdict "$startup_ratio" 1.20)"
-echo "peak memory within 1.15x of bare Qt: $(verdict "$memory_ratio" 1.15)"
+echo "Start-up and memory: medians of $runs runs, yardstick a bare Qt window showing one line of"
+echo "text (bench/bare_text_window.cpp); the empty bare window (bench/bare_window.cpp) draws no"
+echo "text and so never loads a font. Times in us: medians of 5 repetitions."
+echo "start-up within 1.1x of bare Qt with a line of text: $(verdict "$startup_ratio" 1.10)"
+echo "peak memory within 1.1x of bare Qt with a line of text: $(verdict "$memory_ratio" 1.10)"
 echo "yield at most 25% of tprob at k1 = 19996: $(verdict "$yield_ratio" 1.25)"
 echo "\"Calculate\" under 1 ms: $(awk -v v="$calc_worst_us" 'BEGIN {print (v < 1000 ? "met" : "missed")}')"

@@ -15,24 +15,25 @@ coproc WATCH { exec stdbuf -oL xev -root -event substructure; }
 trap 'kill "$WATCH_PID" 2>/dev/null || true' EXIT
 sleep 0.3
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
 # Milliseconds (to a tenth) from start until the process maps a window, then
 # its peak resident memory in KiB; the process is ended afterwards.
 measure() {
   local program=$1 start pid line shown_us rss
   while read -r -t 0.05 line <&"${WATCH[0]}"; do :; done
-  start=$(now_us)
+  # The clock is read without a subshell: each one is a fork, and one per line
+  # of the watcher's output would make a program look as slow as the number of
+  # lines it causes before its window is mapped.
+  start=${EPOCHREALTIME/./}
   "$program" >/dev/null 2>&1 &
   pid=$!
   until read -r -t 0.1 line <&"${WATCH[0]}" && [[ $line == MapNotify* ]]; do
-    if ! kill -0 "$pid" 2>/dev/null || (( $(now_us) - start > 20000000 )); then
+    if ! kill -0 "$pid" 2>/dev/null || (( ${EPOCHREALTIME/./} - start > 20000000 )); then
       echo "startup_bench: $program showed no window" >&2
       kill "$pid" 2>/dev/null || true
       exit 1
     fi
   done
-  shown_us=$(( $(now_us) - start ))
+  shown_us=$(( ${EPOCHREALTIME/./} - start ))
   sleep 0.5
   rss=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
