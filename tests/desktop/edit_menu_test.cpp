@@ -172,12 +172,12 @@ TEST_F(EditMenuOnDesktopTest, AltAndTheArrowKeysCutAndCopyAFieldsSelectionWhichO
         QMenu* menu = OpenMenuByKeys(main.Frame(), "Edit");
         ASSERT_NE(menu, nullptr);
         if (row.entry == nullptr) {
-            EXPECT_TRUE(PressKeysHandled("Escape", Qt::Key_Escape));
+            EXPECT_TRUE(PressClosingMenu(*menu, "Escape", Qt::Key_Escape));
             EXPECT_EQ(edit.selectedText().toStdString(), "10") << "with the menu bar holding the keys";
             EXPECT_TRUE(PressKeysHandled("Escape", Qt::Key_Escape));
         } else if (!ChooseByKeys(*menu, row.entry)) {
             ADD_FAILURE() << row.entry << " is not offered";
-            PressKeysHandled("Escape", Qt::Key_Escape);
+            PressClosingMenu(*menu, "Escape", Qt::Key_Escape);
             PressKeysHandled("Escape", Qt::Key_Escape);
         }
 

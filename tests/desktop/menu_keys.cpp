@@ -47,12 +47,14 @@ bool ChooseByKeys(QMenu& menu, const QString& item) {
     for (qsizetype step = 0; step < menu.actions().size() && !IsTexted(menu.activeAction(), item); ++step)
         EXPECT_TRUE(PressKeysHandled("Down", Qt::Key_Down)) << "Down did not reach the application";
     if (!IsTexted(menu.activeAction(), item)) return false;
-    // The menu acts on Return's press and closes; the release may then come to
-    // a window already gone and never reach the application, so the press and
-    // the closing are what is waited for.
-    InputWatch watch;
-    PressKeys("Return");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.SawKeyPress(Qt::Key_Return) && !menu.isVisible(); }))
-        << "Return did not choose " << item.toStdString();
+    EXPECT_TRUE(PressClosingMenu(menu, "Return", Qt::Key_Return)) << "Return did not choose " << item.toStdString();
     return true;
+}
+
+// The menu acts on the press and closes; the release may then come to a
+// window already gone and never reach the application.
+bool PressClosingMenu(QMenu& menu, const QString& keys, Qt::Key key) {
+    InputWatch watch;
+    PressKeys(keys);
+    return QTest::qWaitFor([&] { return watch.SawKeyPress(key) && !menu.isVisible(); });
 }

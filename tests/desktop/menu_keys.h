@@ -2,6 +2,7 @@
 // gives the bar the keys, the arrow keys walk it, Return chooses.
 #pragma once
 
+#include <Qt>
 #include <QString>
 
 class QMainWindow;
@@ -15,3 +16,8 @@ QMenu* OpenMenuByKeys(QMainWindow& window, const QString& menu);
 // Return; whether Down reached it. Down passes over an item not offered, and
 // then the menu stays open.
 bool ChooseByKeys(QMenu& menu, const QString& item);
+
+// Presses keys the open menu closes on (Return, Escape), in xdotool's names,
+// and waits until the application has the press of the key and the menu is
+// closed; whether it came to that.
+bool PressClosingMenu(QMenu& menu, const QString& keys, Qt::Key key);
