@@ -70,7 +70,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         // not meet a half-built application: the process ends here.
         std::fputs(NoDisplayLine(Held().tried, text).c_str(), stderr);
         std::fflush(stderr);
-        std::_Exit(kNoDisplayExitCode);
+        std::quick_exit(kNoDisplayExitCode);
     }
     auto& held = Held();
     const std::lock_guard lock(held.mutex);
