@@ -30,10 +30,11 @@ struct Computed {
     std::int64_t df;
 };
 
-// The entries both tests need, then the one that only this test needs, in
-// the order they are checked. An entry that Val would read only in part, or
-// not at all, is as good as missing: "0,6" must not count as 0.
-std::optional<EntryError> FindMissing(const Entries& entries, const RequiredEntry& last) {
+// The first entry that is not a number in full, among those both tests need
+// and then the one only this test needs, in the order they are checked: one
+// that Val would read only in part, or not at all, is as good as missing, so
+// "0,6" must not count as 0.
+std::optional<EntryError> FindNotANumberInFull(const Entries& entries, const RequiredEntry& last) {
     for (const RequiredEntry& entry : {
              RequiredEntry{entries.m1, "Please enter the mean of the 1st sample", EntryField::m1fld},
              RequiredEntry{entries.m2, "Please enter the mean of the 2nd sample", EntryField::m2fld},
@@ -66,7 +67,8 @@ std::optional<EntryError> FindNegativeDeviation(double sd1, double sd2) {
 }
 
 std::variant<EntryError, Computed> ComputeIndependentMeans(const Entries& entries) {
-    if (auto missing = FindMissing(entries, {entries.n2, "Please enter the N of the 2nd sample", EntryField::n2fld}))
+    if (auto missing =
+            FindNotANumberInFull(entries, {entries.n2, "Please enter the N of the 2nd sample", EntryField::n2fld}))
         return *missing;
     const double m1 = Val(entries.m1);
     const double m2 = Val(entries.m2);
@@ -91,7 +93,7 @@ std::variant<EntryError, Computed> ComputeIndependentMeans(const Entries& entrie
 }
 
 std::variant<EntryError, Computed> ComputeRelatedMeans(const Entries& entries) {
-    if (auto missing = FindMissing(
+    if (auto missing = FindNotANumberInFull(
             entries, {entries.r, "Please enter the correlation between Sample 1 and Sample 2", EntryField::rfld}))
         return *missing;
     const double m1 = Val(entries.m1);
