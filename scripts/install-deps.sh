@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing need.
-# Quiet when all is there; needs root (as CI and a fresh machine have).
+# Quiet when all is there. Only installing needs root: run as a person's own
+# user, it asks sudo for that step alone, so the build stays theirs.
 set -euo pipefail
 
 packages=(
@@ -18,10 +19,15 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: these packages are missing and installing them needs root: ${missing[*]}" >&2
-  exit 1
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: these packages are missing and installing them needs root, but sudo is not installed: ${missing[*]}" >&2
+    echo "install-deps: install them as root, or run this script once as root: su -c '$(realpath "$0")'" >&2
+    exit 1
+  fi
+  echo "install-deps: installing ${missing[*]} (through sudo)" >&2
+  as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
