@@ -124,8 +124,9 @@ void RuntimeInit(int argc, char** argv) {
     state.exitCode = 0;
     state.argc = argc;
     if (QApplication::instance() == nullptr) {
-        const PlatformStartupMessages startupMessages(argc, argv);
+        const PlatformStartupMessages startupMessages;
         state.application = std::make_unique<QApplication>(state.argc, argv);
+        startupMessages.EndIfNoScreen();
     }
     SetBackgroundTaskYield(YieldWithoutUserInput);
 }

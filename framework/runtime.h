@@ -10,8 +10,9 @@
 #include <utility>
 
 // Start-up and shutdown, in the order the entry calls them.
-// Creates the application's event loop; where no display can be opened, the
-// process ends there with one line on standard error and exit code 1.
+// Creates the application's event loop; where the windowing platform cannot
+// start, or starts without a screen, the process ends there with one line on
+// standard error and exit code 1.
 void RuntimeInit(int argc, char** argv);
 void RuntimeAddInitializer(std::function<void()> initializer);
 void RuntimeAddFinalizer(std::function<void()> finalizer);
