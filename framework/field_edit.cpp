@@ -136,8 +136,13 @@ void FieldEdit::focusOutEvent(QFocusEvent* event) {
         QLineEdit::focusOutEvent(event);
         return;
     }
-    QFocusEvent asForPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QLineEdit::focusOutEvent(&asForPopup);
+    // Selected again from the end the cursor is not at, the cursor stays where it was.
+    const bool selected = hasSelectedText();
+    const bool cursorAtStart = cursorPosition() == selectionStart();
+    const int anchor = cursorAtStart ? selectionEnd() : selectionStart();
+    const int length = cursorAtStart ? -selectionLength() : selectionLength();
+    QLineEdit::focusOutEvent(event);
+    if (selected) setSelection(anchor, length);
     disconnect(m_menuBarHold);
     m_menuBarHold = connect(qApp, &QApplication::focusChanged, this,
                             [this](QWidget*, QWidget* now) { FocusMovedWhileMenuBarHeldKeys(now); });
