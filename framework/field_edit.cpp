@@ -73,6 +73,14 @@ QAction* PasteEntry(const QMenu& menu) {
 bool FieldEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // An Alt chord is a command: no text for the filter, none for the
+        // edit. The edit took such keys before, and the window never heard
+        // them; a read-only edit passes them on as any key it cannot type.
+        if (IsAltChord(*key)) {
+            if (isReadOnly()) return QLineEdit::event(event);
+            key->accept();
+            return true;
+        }
         if (const std::optional<std::string> text = KeyText(*key); text && !Admits(*text)) {
             key->accept();
             return true;

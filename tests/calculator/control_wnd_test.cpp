@@ -527,6 +527,47 @@ TEST_F(ControlWndTest, SizeAndCorrelationFieldsTakeEveryKeySilently) {
     EXPECT_EQ(m_beeps, 0);
 }
 
+struct AltChord {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;  // what the platform attaches to the key
+    bool command;      // false: the key types its text, which a mean field refuses
+};
+
+const AltChord kAltChords[] = {
+    {"Alt+E", Qt::Key_E, Qt::AltModifier, "e", true},
+    {"Alt+F", Qt::Key_F, Qt::AltModifier, "f", true},
+    {"Alt+W", Qt::Key_W, Qt::AltModifier, "w", true},
+    {"Alt+1", Qt::Key_1, Qt::AltModifier, "1", true},
+    {"Alt+Shift+E", Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "E", true},
+    {"AltGr+Q as Windows gives it, Ctrl+Alt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", false},
+};
+
+// A key pressed with Alt is a command, as the habit of Alt+E for Edit has it:
+// it types nothing, and a mean field's filter never hears it, so no alert.
+TEST_F(ControlWndTest, AnAltChordTypesNothingIntoAFieldWhileAltGrStillTypes) {
+    Choose(Choice::Related);
+    for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld(), &W().n1fld(), &W().rfld()}) {
+        const bool filtered = field != &W().n1fld() && field != &W().rfld();
+        auto& edit = static_cast<QLineEdit&>(field->Widget());
+        for (const AltChord& chord : kAltChords) {
+            SCOPED_TRACE(field->Name() + ": " + chord.what);
+            field->Text("20");
+            edit.setFocus();
+            edit.selectAll();
+            m_beeps = 0;
+            QTest::sendKeyEvent(QTest::Click, W().Frame().windowHandle(), chord.key, QString::fromUtf8(chord.text),
+                                chord.modifiers);
+            const bool typed = !chord.command && !filtered;
+            EXPECT_EQ(field->Text(), typed ? chord.text : "20");
+            EXPECT_EQ(edit.selectedText(), typed ? "" : "20");
+            EXPECT_EQ(m_beeps, !chord.command && filtered ? 1 : 0);
+        }
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
 enum class KeyOutcome { Calculates, RefusedWithTheAlert, DoesNothing };
 
 struct WindowKey {
