@@ -43,6 +43,21 @@ QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int wid
     return wrapped + line;
 }
 
+// A copied spreadsheet cell or terminal line brings its line end along, and a
+// selection may catch a blank or a tab beside the number: none of them is
+// what the person meant to put in.
+QString WithoutBlankEnds(const QString& text) {
+    const auto isBlank = [](QChar character) {
+        return character == QLatin1Char(' ') || character == QLatin1Char('\t') || character == QLatin1Char('\r') ||
+               character == QLatin1Char('\n');
+    };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return text.mid(begin, end - begin);
+}
+
 // Later versions of the toolkit name the entry; before that it is known by its label.
 QAction* PasteEntry(const QMenu& menu) {
     const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
@@ -58,6 +73,14 @@ QAction* PasteEntry(const QMenu& menu) {
 bool FieldEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // An Alt chord is a command: no text for the filter, none for the
+        // edit. The edit took such keys before, and the window never heard
+        // them; a read-only edit passes them on as any key it cannot type.
+        if (IsAltChord(*key)) {
+            if (isReadOnly()) return QLineEdit::event(event);
+            key->accept();
+            return true;
+        }
         if (const std::optional<std::string> text = KeyText(*key); text && !Admits(*text)) {
             key->accept();
             return true;
@@ -109,13 +132,23 @@ void FieldEdit::dragMoveEvent(QDragMoveEvent* event) {
         event->ignore();
 }
 
+// The edit drops the text its event carries: it gets one carrying the text
+// without its blank ends, and whether it took it, and how, goes back to the
+// event the toolkit answers the drag's source with.
 void FieldEdit::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (isReadOnly() || data == nullptr || !Admits(data->text().toStdString())) {
+    const QString text = event->mimeData() != nullptr ? WithoutBlankEnds(event->mimeData()->text()) : QString();
+    if (isReadOnly() || !Admits(text.toStdString())) {
         event->ignore();
         return;
     }
-    QLineEdit::dropEvent(event);
+    QMimeData data;
+    data.setText(text);
+    QDropEvent withText(event->position(), event->possibleActions(), &data, event->buttons(), event->modifiers(),
+                        event->type());
+    withText.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&withText);
+    event->setDropAction(withText.dropAction());
+    event->setAccepted(withText.isAccepted());
 }
 
 void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -136,15 +169,20 @@ void FieldEdit::focusOutEvent(QFocusEvent* event) {
         QLineEdit::focusOutEvent(event);
         return;
     }
-    QFocusEvent asForPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QLineEdit::focusOutEvent(&asForPopup);
+    // Selected again from the end the cursor is not at, the cursor stays where it was.
+    const bool selected = hasSelectedText();
+    const bool cursorAtStart = cursorPosition() == selectionStart();
+    const int anchor = cursorAtStart ? selectionEnd() : selectionStart();
+    const int length = cursorAtStart ? -selectionLength() : selectionLength();
+    QLineEdit::focusOutEvent(event);
+    if (selected) setSelection(anchor, length);
     disconnect(m_menuBarHold);
     m_menuBarHold = connect(qApp, &QApplication::focusChanged, this,
                             [this](QWidget*, QWidget* now) { FocusMovedWhileMenuBarHeldKeys(now); });
 }
 
 bool FieldEdit::CarriesText(const QDropEvent& event) {
-    return event.mimeData() != nullptr && !event.mimeData()->text().isEmpty();
+    return event.mimeData() != nullptr && !WithoutBlankEnds(event.mimeData()->text()).isEmpty();
 }
 
 bool FieldEdit::KeyDownSwallows(const std::string& key) {
@@ -158,7 +196,7 @@ bool FieldEdit::Admits(const std::string& text) {
 
 // The text is read once, so what goes in is what KeyDown judged.
 void FieldEdit::PasteFrom(QClipboard::Mode mode) {
-    const QString text = QGuiApplication::clipboard()->text(mode);
+    const QString text = WithoutBlankEnds(QGuiApplication::clipboard()->text(mode));
     if (!Admits(text.toStdString())) return;
     if (mode == QClipboard::Selection) deselect();
     // Replacing a selection closes the step before by itself.

@@ -11,12 +11,14 @@
 class TextField;
 
 // Every key with a key text goes to the field's KeyDown before the edit sees
-// it (but for the shortcut of an enabled menu entry: that is the menu's), and
-// so does text that arrives any other way (a paste by key or menu, a middle
-// click, a drop, an input method's commit): one character at a time, in whole
-// or not at all, the first character KeyDown swallows refusing it all, so a
-// filter built for typing cannot be bypassed. Empty or absent data inserts
-// nothing and leaves a selection alone.
+// it (but for the shortcut of an enabled menu entry, which is the menu's, and
+// an Alt chord, a command that types nothing), and so does text that arrives
+// any other way (a paste by key or menu, a middle click, a drop, an input
+// method's commit): one character at a time, in whole or not at all, the
+// first character KeyDown swallows refusing it all, so a filter built for
+// typing cannot be bypassed. Pasted or dropped text comes without the blanks,
+// tabs and line ends at its ends; where nothing is left, or the data is
+// absent, nothing is inserted and a selection stays alone.
 class FieldEdit : public QLineEdit {
 public:
     explicit FieldEdit(TextField& owner) : m_owner(owner) {}

@@ -96,6 +96,15 @@ std::optional<std::string> KeyText(const QKeyEvent& event) {
     return KeyCodeText(event);
 }
 
+bool IsAltChord(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (!modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier)) return false;
+    const std::optional<std::string> text = KeyText(event);
+    if (!text) return false;
+    const auto codes = QString::fromStdString(*text).toUcs4();
+    return std::none_of(codes.begin(), codes.end(), IsControlCharacter);
+}
+
 bool KeyDownSwallowsText(std::string_view text, const std::function<bool(const std::string&)>& keyDown) {
     const auto codes = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
     if (codes.isEmpty()) return keyDown(std::string());

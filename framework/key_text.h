@@ -21,6 +21,11 @@ class QKeyEvent;
 // browser and other special keys, and the modifiers.
 std::optional<std::string> KeyText(const QKeyEvent& event);
 
+// Whether the key is pressed with Alt and gives a printable text: a command,
+// as on Windows and in GTK programs, never text to type. Ctrl and Alt together
+// may be AltGr, which types text of its own, and AltGr alone is no Alt.
+bool IsAltChord(const QKeyEvent& event);
+
 // Raises KeyDown for a text (UTF-8) one character at a time, whether a key
 // typed it or it was pasted, until one is swallowed, so that a text goes in
 // whole or not at all; whether one was. A text of no characters is raised

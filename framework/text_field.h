@@ -34,8 +34,9 @@ public:
     // and stops the raising, so that a key goes in whole or not at all. Keys
     // without one (Home, End ...) go to the field unasked; the shortcut of an
     // enabled menu entry (Ctrl+C with text selected) is the menu's and never
-    // comes here. Text that enters otherwise (paste, middle click, drop) is
-    // judged the same way (field_edit.h).
+    // comes here, and an Alt chord (Alt+E; see IsAltChord) is a command that
+    // types nothing and comes here neither. Text that enters otherwise
+    // (paste, middle click, drop) is judged the same way (field_edit.h).
     Event<bool(TextField&, const std::string&)> KeyDown{"KeyDown"};
 
     std::string_view ClassName() const override { return kClassName; }

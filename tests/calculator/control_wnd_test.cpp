@@ -527,6 +527,47 @@ TEST_F(ControlWndTest, SizeAndCorrelationFieldsTakeEveryKeySilently) {
     EXPECT_EQ(m_beeps, 0);
 }
 
+struct AltChord {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;  // what the platform attaches to the key
+    bool command;      // false: the key types its text, which a mean field refuses
+};
+
+const AltChord kAltChords[] = {
+    {"Alt+E", Qt::Key_E, Qt::AltModifier, "e", true},
+    {"Alt+F", Qt::Key_F, Qt::AltModifier, "f", true},
+    {"Alt+W", Qt::Key_W, Qt::AltModifier, "w", true},
+    {"Alt+1", Qt::Key_1, Qt::AltModifier, "1", true},
+    {"Alt+Shift+E", Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "E", true},
+    {"AltGr+Q as Windows gives it, Ctrl+Alt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", false},
+};
+
+// A key pressed with Alt is a command, as the habit of Alt+E for Edit has it:
+// it types nothing, and a mean field's filter never hears it, so no alert.
+TEST_F(ControlWndTest, AnAltChordTypesNothingIntoAFieldWhileAltGrStillTypes) {
+    Choose(Choice::Related);
+    for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld(), &W().n1fld(), &W().rfld()}) {
+        const bool filtered = field != &W().n1fld() && field != &W().rfld();
+        auto& edit = static_cast<QLineEdit&>(field->Widget());
+        for (const AltChord& chord : kAltChords) {
+            SCOPED_TRACE(field->Name() + ": " + chord.what);
+            field->Text("20");
+            edit.setFocus();
+            edit.selectAll();
+            m_beeps = 0;
+            QTest::sendKeyEvent(QTest::Click, W().Frame().windowHandle(), chord.key, QString::fromUtf8(chord.text),
+                                chord.modifiers);
+            const bool typed = !chord.command && !filtered;
+            EXPECT_EQ(field->Text(), typed ? chord.text : "20");
+            EXPECT_EQ(edit.selectedText(), typed ? "" : "20");
+            EXPECT_EQ(m_beeps, !chord.command && filtered ? 1 : 0);
+        }
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
 enum class KeyOutcome { Calculates, RefusedWithTheAlert, DoesNothing };
 
 struct WindowKey {
@@ -636,37 +677,74 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PastedText {
     const char* text;
-    bool taken;
+    const char* pasted;    // what goes in when pasted or dropped; nullptr: refused
+    const char* composed;  // what goes in from an input method, which types
 };
 
-// Text that is pasted, dropped or composed meets the same filter as typed keys.
+// Text that is pasted, dropped or composed meets the same filter as typed keys;
+// a paste or a drop leaves the blanks, tabs and line ends at its ends behind.
 TEST_F(ControlWndTest, MeanAndDeviationFieldsRefuseWholeAndWithTheAlertTextTheirFilterWouldNotType) {
-    const PastedText texts[] = {{"abc", false}, {"12abc", false}, {"1,5", false}, {"12.5", true}, {"-3", true}};
+    const PastedText texts[] = {
+        {"abc", nullptr, nullptr},   {"12abc", nullptr, nullptr}, {"1,5", nullptr, nullptr},
+        {"12.5", "12.5", "12.5"},    {"-3", "-3", "-3"},          {"0.6\n", "0.6", nullptr},
+        {"20\r\n", "20", nullptr}, {"\t12 ", "12", nullptr},    {"1\n2", nullptr, nullptr},
+    };
     Choose(Choice::Independent);
     for (TextField* field : {&W().m1fld(), &W().sd1fld(), &W().m2fld(), &W().sd2fld()}) {
         for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ControlV, TextRoute::ContextMenu,
                                       TextRoute::Drop, TextRoute::InputMethod}) {
             for (const PastedText& row : texts) {
                 SCOPED_TRACE(field->Name() + ": " + RouteName(route) + " of \"" + row.text + "\"");
+                const char* inserted = route == TextRoute::InputMethod ? row.composed : row.pasted;
                 field->Text("7");
                 m_beeps = 0;
                 Deliver(field->Widget(), route, TextData(row.text));
-                EXPECT_EQ(field->Text(), row.taken ? std::string("7") + row.text : "7");
-                EXPECT_EQ(m_beeps, row.taken ? 0 : 1);
+                EXPECT_EQ(field->Text(), inserted != nullptr ? std::string("7") + inserted : "7");
+                EXPECT_EQ(m_beeps, inserted != nullptr ? 0 : 1);
             }
         }
     }
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(ControlWndTest, SizeAndCorrelationFieldsTakeAnyPastedText) {
+struct PastedEntry {
+    const char* field;
+    const char* text;
+    const char* fieldAfter;
+    const char* message;  // on "Calculate"; nullptr: the results show
+};
+
+// A size or correlation field has no filter: "Calculate" judges what it holds.
+TEST_F(ControlWndTest, SizeAndCorrelationFieldsTakeAnyPastedTextWithoutItsBlankEndsForCalculateToJudge) {
+    constexpr const char* kAskN = "Please enter the N of the 1st sample";
+    constexpr const char* kAskR = "Please enter the correlation between Sample 1 and Sample 2";
+    const PastedEntry entries[] = {
+        {"n1fld", "20\r\n", "20", nullptr}, {"n1fld", "\t20 ", "20", nullptr}, {"rfld", "0.5\n", "0.5", nullptr},
+        {"n1fld", "abc", "abc", kAskN},     {"n1fld", "1\n2", "1\n2", kAskN},  {"rfld", "1\n2", "1\n2", kAskR},
+    };
     Choose(Choice::Related);
-    for (TextField* field : {&W().n1fld(), &W().rfld()}) {
-        for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ControlV, TextRoute::ContextMenu}) {
-            SCOPED_TRACE(field->Name() + ": " + RouteName(route));
-            field->Text("");
-            Deliver(field->Widget(), route, TextData("abc"));
-            EXPECT_EQ(field->Text(), "abc");
+    TypeAll({"10", "12", "2", "3", "", "", ""});
+    for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ControlV, TextRoute::ContextMenu,
+                                  TextRoute::Drop}) {
+        for (const PastedEntry& row : entries) {
+            SCOPED_TRACE(std::string(row.field) + ": " + RouteName(route) + " of \"" + row.text + "\"");
+            W().n1fld().Text("20");
+            W().rfld().Text("0.5");
+            TextField& field = W().ControlAs<TextField>(row.field);
+            field.Text("");
+            for (TextField* result : {&W().dfFld(), &W().tfld(), &W().pfld()}) result->Text("");
+            m_messages.clear();
+
+            Deliver(field.Widget(), route, TextData(row.text));
+            EXPECT_EQ(field.Text(), row.fieldAfter);
+            Calculate();
+
+            if (row.message != nullptr) {
+                EXPECT_EQ(m_messages, std::vector<std::string>{row.message});
+            } else {
+                EXPECT_TRUE(m_messages.empty()) << m_messages.front();
+                EXPECT_EQ(ResultTexts(), std::vector<std::string>({"19", "-3.381", ".0031"}));
+            }
         }
     }
     EXPECT_EQ(m_beeps, 0);

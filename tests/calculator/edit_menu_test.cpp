@@ -260,6 +260,9 @@ const EntryCase kEntryCases[] = {
     {"Copy", Qt::Key_C, "", "12.5", "12.5", 0},
     {"Paste", Qt::Key_V, "-3", "-3", "-3", 0},
     {"Paste", Qt::Key_V, "3abc", "12.5", "3abc", 1},
+    {"Paste", Qt::Key_V, "0.6\n", "0.6", "0.6\n", 0},
+    {"Paste", Qt::Key_V, "\t20\r\n", "20", "\t20\r\n", 0},
+    {"Paste", Qt::Key_V, "1\n2", "12.5", "1\n2", 1},
 };
 
 TEST_F(EditMenuTest, InAMeanFieldEachEntryDoesItsWorkFromTheMenuOrByItsShortcutWithoutReachingTheFilter) {

@@ -113,6 +113,10 @@ const PasteThenUndo kPastesThenUndos[] = {
     {By::Menu, "m1fld", "7", "12.5", "712.5", 0, "7"},
     {By::Menu, "m1fld", "7", "abc", "7", 1, ""},
     {By::Menu, "n1fld", "12", "34", "1234", 0, "12"},
+    {By::Shortcut, "m1fld", "7", "\t0.6\r\n", "70.6", 0, "7"},
+    {By::Menu, "m1fld", "7", "0.6\n", "70.6", 0, "7"},
+    {By::Menu, "m1fld", "7", "1\n2", "7", 1, ""},
+    {By::Menu, "n1fld", "12", "34 \n", "1234", 0, "12"},
 };
 
 TEST_F(EditMenuOnDesktopTest, PasteTakesAnotherClientsTextThroughTheFieldsFilterAndUndoTakesBackOnlyThePaste) {

@@ -122,7 +122,8 @@ struct FilteredPaste {
 };
 
 // Ctrl+V is the Edit menu's Paste, never a key for the filter: the pasted
-// text meets the filter as it does by every other route.
+// text meets the filter as it does by every other route, without the blanks,
+// tabs and line ends at its ends, as a copied cell or terminal line has them.
 const FilteredPaste kFilteredPastes[] = {
     {"m1fld", "abc", PasteRoute::ControlV, "7", 1},
     {"m1fld", "abc", PasteRoute::ShiftInsert, "7", 1},
@@ -135,6 +136,18 @@ const FilteredPaste kFilteredPastes[] = {
     {"n1fld", "abc", PasteRoute::ShiftInsert, "7abc", 0},
     {"n1fld", "abc", PasteRoute::ContextMenu, "7abc", 0},
     {"n1fld", "abc", PasteRoute::MiddleClick, "7abc", 0},
+    {"m1fld", "0.6\n", PasteRoute::ControlV, "70.6", 0},
+    {"m1fld", "20\r\n", PasteRoute::ShiftInsert, "720", 0},
+    {"m1fld", "\t12 ", PasteRoute::ContextMenu, "712", 0},
+    {"m1fld", "0.6\n", PasteRoute::MiddleClick, "70.6", 0},
+    {"m1fld", "1\n2", PasteRoute::ControlV, "7", 1},
+    {"m1fld", "1\n2", PasteRoute::ShiftInsert, "7", 1},
+    {"m1fld", "1\n2", PasteRoute::ContextMenu, "7", 1},
+    {"m1fld", "1\n2", PasteRoute::MiddleClick, "7", 1},
+    {"n1fld", "20\r\n", PasteRoute::ShiftInsert, "720", 0},
+    {"n1fld", "0.6\n", PasteRoute::ContextMenu, "70.6", 0},
+    {"n1fld", "\t12 ", PasteRoute::MiddleClick, "712", 0},
+    {"n1fld", "1\n2", PasteRoute::MiddleClick, "71\n2", 0},
 };
 
 class FilteredPasteTest : public DesktopTest {};

@@ -65,4 +65,36 @@ TEST(KeyTextTest, KeysGiveTheirTexts) {
     }
 }
 
+struct ChordCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString toolkitText;
+    bool chord;
+};
+
+// Only what Alt would make text is held back: Alt with Return, an arrow or a
+// function key goes on as without it, and Ctrl with Alt may be AltGr.
+TEST(KeyTextTest, AnAltChordIsAKeyThatWouldTypeTextPressedWithAltAndNotWithCtrl) {
+    const ChordCase cases[] = {
+        {Qt::Key_E, Qt::AltModifier, "e", true},
+        {Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "E", true},
+        {Qt::Key_1, Qt::AltModifier, "1", true},
+        {Qt::Key_Space, Qt::AltModifier, " ", true},
+        {Qt::Key_E, Qt::AltModifier, "", true},  // a platform without text
+        {Qt::Key_E, Qt::NoModifier, "e", false},
+        {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", false},
+        {Qt::Key_Return, Qt::AltModifier, "\r", false},
+        {Qt::Key_Left, Qt::AltModifier, "", false},
+        {Qt::Key_Backspace, Qt::AltModifier, "\b", false},
+        {Qt::Key_F4, Qt::AltModifier, "", false},
+        {Qt::Key_Alt, Qt::AltModifier, "", false},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.toolkitText);
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " typing " +
+                     c.toolkitText.toStdString());
+        EXPECT_EQ(IsAltChord(event), c.chord);
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,44 @@ TEST_F(TextEntryTest, TextThatIsNotTypedIsOfferedToKeyDownAndGoesInWholeOrNotAtA
             EXPECT_EQ(Log().entries, row.keyDowns);
         }
     }
+}
+
+// A copied spreadsheet cell or terminal line brings its line end along. Only
+// blanks, tabs and line ends, and only at the ends, stay behind.
+TEST_F(TextEntryTest, PastedOrDroppedTextIsOfferedToKeyDownWithoutTheBlanksTabsAndLineEndsAtItsEnds) {
+    Log().swallowDigits = true;
+    const OfferedText rows[] = {
+        {" \tab\r\n", "xab", {"field.KeyDown a", "field.KeyDown b"}},
+        {"a b\n", "xa b", {"field.KeyDown a", "field.KeyDown  ", "field.KeyDown b"}},
+        {"\na\n5\n", "x", {"field.KeyDown a", "field.KeyDown \n", "field.KeyDown 5"}},
+        {"\xc2\xa0" "ab", "x\xc2\xa0" "ab", {"field.KeyDown \xc2\xa0", "field.KeyDown a", "field.KeyDown b"}},
+    };
+    for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ContextMenu, TextRoute::Drop}) {
+        for (const OfferedText& row : rows) {
+            SCOPED_TRACE(RouteName(route) + " of \"" + row.text + "\"");
+            m_window->field().Text("x");
+            Log().entries.clear();
+            Deliver(m_window->field().Widget(), route, TextData(QString::fromUtf8(row.text)));
+            EXPECT_EQ(m_window->field().Text(), row.fieldAfter);
+            EXPECT_EQ(Log().entries, row.keyDowns);
+        }
+    }
+}
+
+// A drop taken without its blank ends is a drop taken, as the one who dragged learns.
+TEST_F(TextEntryTest, ADropTakenWithoutItsBlankEndsIsAcceptedAsACopy) {
+    QWidget& edit = m_window->other().Widget();
+    m_window->other().Text("");
+    const std::unique_ptr<QMimeData> data = TextData(" 12\n");
+    const QPoint at(2, edit.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QCoreApplication::sendEvent(&edit, &drop);
+    EXPECT_EQ(m_window->other().Text(), "12");
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
 }
 
 TEST_F(TextEntryTest, AFieldWithoutKeyDownTakesAnyTextThatIsNotTyped) {
@@ -157,20 +196,25 @@ const AbsentData kAbsentData[] = {
     {"a picture only", [] { return PictureData(); }},
 };
 
+// What a field leaves behind at the ends of a text, with nothing between.
+const AbsentData kBlankEndsOnly{"blanks, tabs and line ends only", [] { return TextData(" \t\r\n \n"); }};
+
 TEST_F(TextEntryTest, EmptyOrAbsentDataLeavesAFieldAndItsSelectionAsTheyWere) {
+    const auto offer = [this](TextField& field, TextRoute route, const AbsentData& data) {
+        SCOPED_TRACE(field.Name() + ": " + RouteName(route) + " of " + data.what);
+        field.Text("keep");
+        Edit(field).selectAll();
+        Log().entries.clear();
+        Deliver(field.Widget(), route, data.make());
+        EXPECT_EQ(field.Text(), "keep");
+        EXPECT_EQ(Edit(field).selectedText(), "keep");
+        const bool onlyTheKey = Log().entries.empty() || Log().entries == std::vector<std::string>{"field.KeyDown \x16"};
+        EXPECT_TRUE(onlyTheKey) << "KeyDown heard " << Log().entries.size() << " entries";
+    };
     for (TextField* field : {&m_window->field(), &m_window->other()}) {
         for (const TextRoute route : kPasteAndDropRoutes) {
-            for (const AbsentData& data : kAbsentData) {
-                SCOPED_TRACE(field->Name() + ": " + RouteName(route) + " of " + data.what);
-                field->Text("keep");
-                Edit(*field).selectAll();
-                Log().entries.clear();
-                Deliver(field->Widget(), route, data.make());
-                EXPECT_EQ(field->Text(), "keep");
-                EXPECT_EQ(Edit(*field).selectedText(), "keep");
-                const bool onlyTheKey = Log().entries.empty() || Log().entries == std::vector<std::string>{"field.KeyDown \x16"};
-                EXPECT_TRUE(onlyTheKey) << "KeyDown heard " << Log().entries.size() << " entries";
-            }
+            for (const AbsentData& data : kAbsentData) offer(*field, route, data);
+            offer(*field, route, kBlankEndsOnly);
         }
     }
 }
