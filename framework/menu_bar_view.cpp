@@ -23,7 +23,8 @@ MenuBarView::MenuBarView(QMenuBar& bar, QMainWindow& window, MenuHost& host,
         if (now == &bar && old != nullptr && old->window() == m_window) m_focusBeforeBar = old;
     });
     // A disabled action ignores its shortcut, so the enabling has to run
-    // before Qt matches the key, while the focus widget is asked to override it.
+    // before Qt matches the key, while the focus widget is asked to override
+    // it. The window's deactivation is heard there too.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -59,6 +60,7 @@ void MenuBarView::Draw(QWidget& container, const std::vector<std::shared_ptr<Men
 // control must not claim it (a line edit claims Ctrl+C, Ctrl+V and the like),
 // so that it reaches neither the control nor its KeyDown.
 bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::WindowDeactivate) GiveKeysBackOnDeactivation();
     if (event->type() != QEvent::ShortcutOverride) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != m_window || IsOfferedAgain(*widget, *event)) return false;
@@ -87,6 +89,17 @@ QAction* MenuBarView::ActionWithShortcut(QKeyCombination pressed) const {
         if (shortcut.count() > 0 && shortcut[0] == pressed) return drawn.action;
     }
     return nullptr;
+}
+
+// Qt's bar hands the keys back when it lets go of them only while it still
+// has the application's focus, which a deactivation takes away before the bar
+// hears of it: the bar would stay the window's focus, to get the keys again
+// when the window comes back, no longer walking its entries. Recorded as the
+// window's focus before the deactivation goes on, the control gets them back
+// then instead, with its selection, as after Escape.
+void MenuBarView::GiveKeysBackOnDeactivation() {
+    if (m_window->focusWidget() == parent() && m_focusBeforeBar != nullptr)
+        m_focusBeforeBar->setFocus(Qt::MenuBarFocusReason);
 }
 
 // While the keyboard walks the menu bar, after Escape has closed one of its
