@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "edit_commands.h"
+#include "menu_choice.h"
 #include "menu_host.h"
 #include "menu_item.h"
 #include "runtime.h"
@@ -47,7 +48,7 @@ void MenuBarView::Draw(QWidget& container, const std::vector<std::shared_ptr<Men
                 action->setShortcut(QKeySequence(QString::fromStdString(item->CommandKey())));
                 action->setShortcutContext(Qt::WindowShortcut);
             }
-            connect(action, &QAction::triggered, this, [this, item] { Choose(item); });
+            connect(action, &QAction::triggered, this, [this, item] { ChooseMenuItem(*m_host, item, EditTarget()); });
         }
         action->setVisible(item->Visible());
         action->setEnabled(item->Enabled());
@@ -131,21 +132,4 @@ void MenuBarView::EnableByRule(const std::vector<std::shared_ptr<MenuItem>>& ent
         item->Enabled(item->AutoEnable() || m_host->HasMenuHandler(item->Name()) ||
                       (command && EditCommandApplies(*command, EditTarget())));
     }
-}
-
-// A handler that returns True has dealt with the choice; otherwise the item's
-// own action follows, for an Edit entry its work on the focused control. The
-// handler may close the window and with it this view, so nothing of the view
-// is used after it.
-void MenuBarView::Choose(std::shared_ptr<MenuItem> item) {
-    MenuHost* host = m_host;
-    const QPointer<QWidget> target = EditTarget();
-    DispatchEvent(item->Name() + ".Action", [host, &item, &target] {
-        const bool handled = host->HasMenuHandler(item->Name()) && host->RunMenuHandler(item->Name());
-        if (handled) return;
-        if (const std::optional<EditCommand> command = EditCommandNamed(item->Name()))
-            PerformEditCommand(*command, target.data());
-        else
-            item->Chosen();
-    });
 }

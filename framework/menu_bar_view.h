@@ -39,7 +39,6 @@ private:
     void GiveKeysBackOnDeactivation();
     void UpdateEnabling();
     void EnableByRule(const std::vector<std::shared_ptr<MenuItem>>& entries, bool onBar);
-    void Choose(std::shared_ptr<MenuItem> item);
 
     QMainWindow* m_window;
     MenuHost* m_host;
