@@ -25,7 +25,8 @@ namespace {
 class OtherProgramsWindow {
 public:
     OtherProgramsWindow() {
-        m_program.start("xmessage", {"-name", kName, "another program"});
+        // In a corner of the screen, away from the program's windows.
+        m_program.start("xmessage", {"-name", kName, "-geometry", "+0-0", "another program"});
         EXPECT_TRUE(m_program.waitForStarted()) << "xmessage: " << m_program.errorString().toStdString();
         const ToolRun found = RunXTool("xdotool", {"search", "--sync", "--onlyvisible", "--classname", kName});
         EXPECT_TRUE(found.succeeded) << "no window of xmessage: " << found.errors.toStdString();
