@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "edit_commands.h"
+#include "menu_choice.h"
 #include "menu_host.h"
 #include "menu_item.h"
 #include "runtime.h"
@@ -23,7 +24,8 @@ MenuBarView::MenuBarView(QMenuBar& bar, QMainWindow& window, MenuHost& host,
         if (now == &bar && old != nullptr && old->window() == m_window) m_focusBeforeBar = old;
     });
     // A disabled action ignores its shortcut, so the enabling has to run
-    // before Qt matches the key, while the focus widget is asked to override it.
+    // before Qt matches the key, while the focus widget is asked to override
+    // it. The window's deactivation is heard there too.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -46,7 +48,7 @@ void MenuBarView::Draw(QWidget& container, const std::vector<std::shared_ptr<Men
                 action->setShortcut(QKeySequence(QString::fromStdString(item->CommandKey())));
                 action->setShortcutContext(Qt::WindowShortcut);
             }
-            connect(action, &QAction::triggered, this, [this, item] { Choose(item); });
+            connect(action, &QAction::triggered, this, [this, item] { ChooseMenuItem(*m_host, item, EditTarget()); });
         }
         action->setVisible(item->Visible());
         action->setEnabled(item->Enabled());
@@ -59,6 +61,7 @@ void MenuBarView::Draw(QWidget& container, const std::vector<std::shared_ptr<Men
 // control must not claim it (a line edit claims Ctrl+C, Ctrl+V and the like),
 // so that it reaches neither the control nor its KeyDown.
 bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::WindowDeactivate) GiveKeysBackOnDeactivation();
     if (event->type() != QEvent::ShortcutOverride) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != m_window || IsOfferedAgain(*widget, *event)) return false;
@@ -87,6 +90,17 @@ QAction* MenuBarView::ActionWithShortcut(QKeyCombination pressed) const {
         if (shortcut.count() > 0 && shortcut[0] == pressed) return drawn.action;
     }
     return nullptr;
+}
+
+// Qt's bar hands the keys back when it lets go of them only while it still
+// has the application's focus, which a deactivation takes away before the bar
+// hears of it: the bar would stay the window's focus, to get the keys again
+// when the window comes back, no longer walking its entries. Recorded as the
+// window's focus before the deactivation goes on, the control gets them back
+// then instead, with its selection, as after Escape.
+void MenuBarView::GiveKeysBackOnDeactivation() {
+    if (m_window->focusWidget() == parent() && m_focusBeforeBar != nullptr)
+        m_focusBeforeBar->setFocus(Qt::MenuBarFocusReason);
 }
 
 // While the keyboard walks the menu bar, after Escape has closed one of its
@@ -118,21 +132,4 @@ void MenuBarView::EnableByRule(const std::vector<std::shared_ptr<MenuItem>>& ent
         item->Enabled(item->AutoEnable() || m_host->HasMenuHandler(item->Name()) ||
                       (command && EditCommandApplies(*command, EditTarget())));
     }
-}
-
-// A handler that returns True has dealt with the choice; otherwise the item's
-// own action follows, for an Edit entry its work on the focused control. The
-// handler may close the window and with it this view, so nothing of the view
-// is used after it.
-void MenuBarView::Choose(std::shared_ptr<MenuItem> item) {
-    MenuHost* host = m_host;
-    const QPointer<QWidget> target = EditTarget();
-    DispatchEvent(item->Name() + ".Action", [host, &item, &target] {
-        const bool handled = host->HasMenuHandler(item->Name()) && host->RunMenuHandler(item->Name());
-        if (handled) return;
-        if (const std::optional<EditCommand> command = EditCommandNamed(item->Name()))
-            PerformEditCommand(*command, target.data());
-        else
-            item->Chosen();
-    });
 }

@@ -36,9 +36,9 @@ private:
     bool IsOfferedAgain(const QWidget& widget, const QEvent& event);
     QAction* ActionWithShortcut(QKeyCombination pressed) const;
     QWidget* EditTarget() const;
+    void GiveKeysBackOnDeactivation();
     void UpdateEnabling();
     void EnableByRule(const std::vector<std::shared_ptr<MenuItem>>& entries, bool onBar);
-    void Choose(std::shared_ptr<MenuItem> item);
 
     QMainWindow* m_window;
     MenuHost* m_host;

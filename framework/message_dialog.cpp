@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QString>
 
 #include "bring_forward.h"
@@ -18,6 +19,8 @@ std::function<void(const std::string&)>& Presenter() {
 // While the box is open every other window of the program is blocked; left
 // minimised, it would leave the program answering nothing with nothing to
 // show why. So it comes back as soon as it is minimised, active for Return.
+// The state is read once the change is over, whatever the order in which the
+// toolkit stores it and tells of it; a box already gone takes no call.
 class UnlosableMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -25,7 +28,13 @@ public:
 protected:
     void changeEvent(QEvent* event) override {
         QMessageBox::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange && isMinimized()) BringForward(*this);
+        if (event->type() == QEvent::WindowStateChange)
+            QMetaObject::invokeMethod(this, &UnlosableMessageBox::ComeBackIfMinimised, Qt::QueuedConnection);
+    }
+
+private:
+    void ComeBackIfMinimised() {
+        if (isMinimized()) BringForward(*this);
     }
 };
 

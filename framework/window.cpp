@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "application.h"
+#include "application_shortcuts.h"
 #include "bring_forward.h"
 #include "group_box.h"
 #include "implicit_window.h"
@@ -170,6 +172,7 @@ void Window::Constructor(std::string fullName) {
     if (Handles(WindowEvent::Layout)) Layout();
     if (Handles(WindowEvent::CreateControls)) CreateControls();
     if (Handles(WindowEvent::AddMenuHandlers)) AddMenuHandlers(*this);
+    UpdateApplicationShortcuts();
     m_constructed = true;
     UpdateTabOrder();
     if (m_visible) Show();
@@ -421,7 +424,18 @@ void Window::MenuBar(std::shared_ptr<class MenuBar> bar) {
         m_menuBar->AttachTo(*m_frame, *this);
     else
         m_frame->setMenuWidget(nullptr);
+    UpdateApplicationShortcuts();
     UpdateSize();
+}
+
+// Beside a bar's own, the same shortcuts would be ambiguous, and Qt would
+// take neither.
+void Window::UpdateApplicationShortcuts() {
+    delete m_applicationShortcuts;
+    m_applicationShortcuts = nullptr;
+    const Application* application = App();
+    if (m_menuBar || application == nullptr || !application->MenuBar()) return;
+    m_applicationShortcuts = new ApplicationShortcuts(*m_frame, *this, *application->MenuBar());
 }
 
 void Window::AddMenuHandler(std::string itemName, std::function<bool()> handler) {

@@ -36,6 +36,7 @@
 #include "exceptions.h"
 #include "menu_host.h"
 
+class ApplicationShortcuts;
 class MenuBar;
 class QMainWindow;
 class QWidget;
@@ -106,7 +107,9 @@ public:
     void BackgroundColor(Color color);   // shown while HasBackgroundColor is True
     void HasBackgroundColor(bool has);
 
-    // Menus. The setter installs the bar on this window; the getter is nil when none.
+    // Menus. The setter installs the bar on this window; the getter is nil when
+    // none. A window without a bar of its own takes the shortcuts of the
+    // application's bar's entries that enable themselves, such as Quit.
     std::shared_ptr<class MenuBar> MenuBar() const;
     void MenuBar(std::shared_ptr<class MenuBar> bar);
     // Binds a menu item, by its name, to a handler of this window.
@@ -177,6 +180,7 @@ private:
     void UpdateSize();
     void UpdateBackground();
     void UpdateTabOrder();
+    void UpdateApplicationShortcuts();
     void AppendTabOrder(std::string_view parent, std::vector<QWidget*>& order) const;
 
     std::set<WindowEvent> m_handledEvents;
@@ -186,6 +190,7 @@ private:
     std::vector<std::unique_ptr<Control>> m_controls;
     std::map<std::string, std::function<bool()>, std::less<>> m_menuHandlers;
     std::shared_ptr<class MenuBar> m_menuBar;
+    ApplicationShortcuts* m_applicationShortcuts = nullptr;   // owned by m_frame
     bool m_constructed = false;
     bool m_closingByProgram = false;
     bool m_visible = false;

@@ -243,6 +243,28 @@ TEST_F(EditMenuTest, TheSelectionKeptForTheMenuBarLastsUntilAnotherControlOfTheW
     }
 }
 
+// The toolkit's bar gives up the keys when its window stops being active, but
+// stays the window's focus; the control that had them must have them again
+// when the window comes back, or typing goes nowhere.
+TEST_F(EditMenuTest, AFieldThatGaveTheMenuBarTheKeysHasThemBackWithItsSelectionWhenTheWindowIsActiveAgain) {
+    TypeInto(W().m1fld(), "12", false);
+    Edit(W().m1fld()).setSelection(1, 1);
+    Press(Qt::Key_Alt);
+    ASSERT_TRUE(W().Frame().menuBar()->hasFocus());
+    QMainWindow& information = Qwindow().Frame();
+    Qwindow().Show();
+    information.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&information));
+
+    W().Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W().Frame()));
+
+    EXPECT_TRUE(W().m1fld().Widget().hasFocus());
+    EXPECT_EQ(Edit(W().m1fld()).selectedText().toStdString(), "2");
+    Press(Qt::Key_3);
+    EXPECT_EQ(W().m1fld().Text(), "13");
+}
+
 enum class By { Menu, Shortcut };
 
 struct EntryCase {

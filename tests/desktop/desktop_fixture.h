@@ -1,5 +1,6 @@
-// What every desktop test starts from: no windows, the splash's clock held
-// still, the alert sound and message boxes observed instead of shown.
+// What every desktop test starts from: the application object as the program
+// makes it, no windows, the splash's clock held still, the alert sound and
+// message boxes observed instead of shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "alert.h"
 #include "control_wnd.h"
 #include "message_dialog.h"
+#include "startup.h"
 #include "timer.h"
 #include "window_test_support.h"
 #include "x_input.h"
@@ -19,6 +21,7 @@
 class DesktopTest : public testing::Test {
 protected:
     void SetUp() override {
+        NewAppInstance();
         StartWithoutWindows();
         Timer::UseManualClock(true);
         SetBeepSound([this] { ++m_beeps; });

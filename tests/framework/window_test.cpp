@@ -13,10 +13,12 @@
 #include <functional>
 #include <memory>
 
+#include "application.h"
 #include "exceptions.h"
 #include "implicit_window.h"
 #include "menu_item.h"
 #include "message_dialog.h"
+#include "runtime.h"
 #include "test_windows.h"
 
 namespace {
@@ -274,6 +276,49 @@ TEST_F(WindowTest, MenuHandlersRunByItemName) {
     EXPECT_TRUE(window.RunMenuHandler("TestItem"));
     EXPECT_TRUE(Logged("TestItem"));
     EXPECT_FALSE(window.RunMenuHandler("Other"));
+}
+
+// Quit, an entry that enables itself, is the application's, not one window's.
+TEST_F(WindowTest, AWindowWithoutAMenuBarOfItsOwnTakesTheShortcutOfTheApplicationsQuitEntry) {
+    class QuittingApplication : public Application {
+    public:
+        bool IsEventImplemented(std::string_view) const override { return false; }
+    };
+    auto bar = std::make_shared<MenuBar>();
+    auto file = std::make_shared<MenuItem>();
+    file->Text("File");
+    bar->AddMenu(file);
+    auto quit = std::make_shared<QuitMenuItem>();
+    quit->Text("Quit");
+    quit->CommandKey("Ctrl+Q");
+    quit->AutoEnable(true);
+    file->AddMenu(quit);
+    auto application = std::make_unique<QuittingApplication>();
+    application->MenuBar(bar);
+    RuntimeRegisterAppObject(std::move(application));
+    const struct {
+        const char* what;
+        std::function<void(Window&)> arrange;
+    } cases[] = {
+        {"without a bar", [](Window&) {}},
+        {"with the application's bar given later",
+         [&bar](Window& window) {
+             window.MenuBar(bar);
+             ASSERT_TRUE(QTest::qWaitFor([&window] { return window.Frame().menuWidget()->isVisible(); }));
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        DiscardImplicitWindows();
+        class TestWnd& window = ActiveTestWnd();
+        row.arrange(window);
+        Quit(7);
+
+        QTest::keyClick(&window.Frame(), Qt::Key_Q, Qt::ControlModifier);
+
+        EXPECT_EQ(RuntimeExit(), 0);
+    }
+    RuntimeRegisterAppObject(nullptr);
 }
 
 TEST_F(WindowTest, AMenuBarSitsAboveTheContentAreaOfTheDesignedSize) {
