@@ -13,6 +13,7 @@
 #include "alert.h"
 #include "control_wnd.h"
 #include "message_dialog.h"
+#include "qwindow.h"
 #include "startup.h"
 #include "timer.h"
 #include "window_test_support.h"
@@ -58,6 +59,13 @@ protected:
         ClickAt(independent, QPoint(8, independent.height() / 2));
         EXPECT_TRUE(main.n1fld().Widget().isVisible()) << "choosing the independent test shows no fields";
         return main;
+    }
+
+    // Clicks "?" and returns the information window it opens or brings back.
+    static class Qwindow& ClickQuestionMark(class ControlWnd& main) {
+        QWidget& questionMark = main.PushButton1().Widget();
+        ClickAt(questionMark, questionMark.rect().center());
+        return Qwindow();
     }
 
     int m_beeps = 0;

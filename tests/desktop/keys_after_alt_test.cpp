@@ -58,9 +58,7 @@ class KeysAfterAltTest : public DesktopTest {};
 
 TEST_F(KeysAfterAltTest, TypingArrivesInTheFieldWithItsSelectionAfterAnotherWindowWasActive) {
     class ControlWnd& main = MainWindowWithFields();
-    QWidget& questionMark = main.PushButton1().Widget();
-    ClickAt(questionMark, questionMark.rect().center());
-    class Qwindow& information = Qwindow();
+    class Qwindow& information = ClickQuestionMark(main);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&information.Frame()));
     const OtherProgramsWindow other;
     const AwayCase cases[] = {

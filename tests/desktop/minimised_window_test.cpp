@@ -18,14 +18,12 @@ class MinimisedWindowTest : public DesktopTest {};
 
 TEST_F(MinimisedWindowTest, QuestionMarkBringsBackTheMinimisedInformationWindow) {
     class ControlWnd& main = ActiveMainWindow();
-    QWidget& questionMark = main.PushButton1().Widget();
-    ClickAt(questionMark, questionMark.rect().center());
-    class Qwindow& information = Qwindow();
+    class Qwindow& information = ClickQuestionMark(main);
     ASSERT_TRUE(QTest::qWaitFor([&information] { return ShownNormally(information.Frame()); }));
     ASSERT_TRUE(MinimiseWindow(information.Frame()));
     ASSERT_FALSE(ShownNormally(information.Frame()));
 
-    ClickAt(questionMark, questionMark.rect().center());
+    ClickQuestionMark(main);
 
     EXPECT_TRUE(QTest::qWaitFor([&information] { return ShownNormally(information.Frame()); }))
         << "the window manager still shows it minimised";

@@ -27,9 +27,7 @@ TEST_F(QuitTest, CtrlQEndsTheProgramWithZeroFromEachOfItsWindows) {
         {"the splash", []() -> QMainWindow& { return ActiveSplash().Frame(); }},
         {"the information window",
          []() -> QMainWindow& {
-             QWidget& questionMark = ActiveMainWindow().PushButton1().Widget();
-             ClickAt(questionMark, questionMark.rect().center());
-             return Qwindow().Frame();
+             return ClickQuestionMark(ActiveMainWindow()).Frame();
          }},
         {"the About box",
          []() -> QMainWindow& {

@@ -18,17 +18,18 @@
 
 namespace {
 
-// Presses "?" and returns the information window's frame once the window
-// manager has drawn it; none when it does not in time.
-std::optional<QRect> InformationFrameAfterQuestionMark(class ControlWnd& main) {
-    QWidget& questionMark = main.PushButton1().Widget();
-    ClickAt(questionMark, questionMark.rect().center());
-    std::optional<QRect> frame;
-    if (!QTest::qWaitFor([&] { return (frame = FrameOnScreen(Qwindow().Frame())).has_value(); })) return std::nullopt;
-    return frame;
-}
-
-class WindowPlacementTest : public DesktopTest {};
+class WindowPlacementTest : public DesktopTest {
+protected:
+    // Clicks "?" and returns the information window's frame once the window
+    // manager has drawn it; none when it does not in time.
+    static std::optional<QRect> InformationFrameAfterQuestionMark(class ControlWnd& main) {
+        class Qwindow& information = ClickQuestionMark(main);
+        std::optional<QRect> frame;
+        if (!QTest::qWaitFor([&] { return (frame = FrameOnScreen(information.Frame())).has_value(); }))
+            return std::nullopt;
+        return frame;
+    }
+};
 
 // The screen is wide enough for both side by side.
 TEST_F(WindowPlacementTest, TheInformationWindowOpensBesideTheCentredMainWindowWhollyOnTheScreen) {
@@ -65,8 +66,7 @@ TEST_F(WindowPlacementTest, QuestionMarkBringsTheInformationWindowLeftAlmostOffT
     ASSERT_FALSE(screen.contains(*frame)) << "the window manager kept it on the screen";
     const int movedTop = frame->top();
 
-    QWidget& questionMark = main.PushButton1().Widget();
-    ClickAt(questionMark, questionMark.rect().center());
+    ClickQuestionMark(main);
 
     const bool whollyOn = QTest::qWaitFor([&] {
         frame = FrameOnScreen(information.Frame());
@@ -81,7 +81,7 @@ TEST_F(WindowPlacementTest, QuestionMarkBringsTheInformationWindowLeftAlmostOffT
 
 // Run on a desktop of 1024 by 768, too narrow for the main window and the
 // information window side by side (CMakeLists.txt).
-class NarrowScreenPlacementTest : public DesktopTest {};
+class NarrowScreenPlacementTest : public WindowPlacementTest {};
 
 TEST_F(NarrowScreenPlacementTest, TheInformationWindowCoversNoMoreOfTheMainWindowThanTheScreenForces) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

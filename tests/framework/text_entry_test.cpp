@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,16 +47,30 @@ protected:
 
     static QLineEdit& Edit(TextField& field) { return static_cast<QLineEdit&>(field.Widget()); }
 
+    struct OfferedText {
+        const char* text;
+        const char* fieldAfter;
+        std::vector<std::string> keyDowns;  // what the field's KeyDown heard, in order
+    };
+
+    // Each text by each route into the field, which starts as "x" with the cursor at its end.
+    void ExpectOffered(std::span<const TextRoute> routes, std::span<const OfferedText> rows) {
+        for (const TextRoute route : routes) {
+            for (const OfferedText& row : rows) {
+                SCOPED_TRACE(RouteName(route) + " of \"" + row.text + "\"");
+                m_window->field().Text("x");
+                Log().entries.clear();
+                Deliver(m_window->field().Widget(), route, TextData(QString::fromUtf8(row.text)));
+                EXPECT_EQ(m_window->field().Text(), row.fieldAfter);
+                EXPECT_EQ(Log().entries, row.keyDowns);
+            }
+        }
+    }
+
     class TestWnd* m_window = nullptr;
 };
 
-struct OfferedText {
-    const char* text;
-    const char* fieldAfter;
-    std::vector<std::string> keyDowns;  // what the field's KeyDown heard, in order
-};
-
-// The field's KeyDown swallows digits; it starts as "x" with the cursor at its end.
+// The field's KeyDown swallows digits.
 TEST_F(TextEntryTest, TextThatIsNotTypedIsOfferedToKeyDownAndGoesInWholeOrNotAtAll) {
     Log().swallowDigits = true;
     const OfferedText rows[] = {
@@ -64,16 +79,7 @@ TEST_F(TextEntryTest, TextThatIsNotTypedIsOfferedToKeyDownAndGoesInWholeOrNotAtA
         {"5", "x", {"field.KeyDown 5"}},
         {"\xc3\xa9-", "x\xc3\xa9-", {"field.KeyDown \xc3\xa9", "field.KeyDown -"}},
     };
-    for (const TextRoute route : kFieldRoutes) {
-        for (const OfferedText& row : rows) {
-            SCOPED_TRACE(RouteName(route) + " of \"" + row.text + "\"");
-            m_window->field().Text("x");
-            Log().entries.clear();
-            Deliver(m_window->field().Widget(), route, TextData(QString::fromUtf8(row.text)));
-            EXPECT_EQ(m_window->field().Text(), row.fieldAfter);
-            EXPECT_EQ(Log().entries, row.keyDowns);
-        }
-    }
+    ExpectOffered(kFieldRoutes, rows);
 }
 
 // A copied spreadsheet cell or terminal line brings its line end along. Only
@@ -86,16 +92,9 @@ TEST_F(TextEntryTest, PastedOrDroppedTextIsOfferedToKeyDownWithoutTheBlanksTabsA
         {"\na\n5\n", "x", {"field.KeyDown a", "field.KeyDown \n", "field.KeyDown 5"}},
         {"\xc2\xa0" "ab", "x\xc2\xa0" "ab", {"field.KeyDown \xc2\xa0", "field.KeyDown a", "field.KeyDown b"}},
     };
-    for (const TextRoute route : {TextRoute::ShiftInsert, TextRoute::ContextMenu, TextRoute::Drop}) {
-        for (const OfferedText& row : rows) {
-            SCOPED_TRACE(RouteName(route) + " of \"" + row.text + "\"");
-            m_window->field().Text("x");
-            Log().entries.clear();
-            Deliver(m_window->field().Widget(), route, TextData(QString::fromUtf8(row.text)));
-            EXPECT_EQ(m_window->field().Text(), row.fieldAfter);
-            EXPECT_EQ(Log().entries, row.keyDowns);
-        }
-    }
+    // Ctrl+V is left out: KeyDown hears its own key first.
+    constexpr TextRoute routes[] = {TextRoute::ShiftInsert, TextRoute::ContextMenu, TextRoute::Drop};
+    ExpectOffered(routes, rows);
 }
 
 // A drop taken without its blank ends is a drop taken, as the one who dragged learns.
